@@ -1,0 +1,120 @@
+#include "run/Player.h"
+
+#include "core/RoomNameRegistry.h"
+#include "creatures/Enemy.h"
+#include "creatures/EnemyFactory.h"
+#include "support/PlayerRun.h"
+#include "world/Graph.h"
+#include "world/OrientedNode.h"
+#include "world/PropRegistry.h"
+#include "world/WallRegistry.h"
+#include "world/WaterRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// A real floor of the shipped room templates around the player; no creature kinds
+// are registered, so every room is already cleared.
+class PlayerDoors : public PlayerFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlayerFixture::SetUp();
+        RoomNameRegistry::fill();
+        PropRegistry::registerProps();
+        WaterRegistry::registerPuddles();
+        WallRegistry::registerWalls();
+        EnemyFactory::reset();
+    }
+    void TearDown() override
+    {
+        PlayerFixture::TearDown();
+        PropRegistry::clear();
+        WaterRegistry::clear();
+        WallRegistry::clear();
+    }
+    void newFloor(unsigned seed)
+    {
+        std::srand(seed);
+        run->liveFloor = std::make_unique<Floor>(0);
+        run->liveFloor->generateFloor(player.get());
+        run->roomChanges = 0;
+    }
+    static const Door* firstDoor(const Room& room, int direction)
+    {
+        for (const Door& door : room.doors)
+            if (door.direction == direction)
+                return &door;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(PlayerDoors, ControlBThenEAtTheBossExitGoesDownAFloorFiftyPixelsInside)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        newFloor(seed);
+
+        player->handleEvent(keyPress(sf::Keyboard::B));
+        EXPECT_EQ(run->roomChanges, 0) << "B without Control jumped";
+        player->handleEvent(keyPress(sf::Keyboard::B, true));
+        Room& boss = *run->room();
+        ASSERT_EQ(boss.name, "ff_boss");
+        EXPECT_EQ(run->roomChanges, 1) << "the run must hear of the new room exactly once";
+        const Door* bottom = firstDoor(boss, DOOR_BOTTOM);
+        ASSERT_NE(bottom, nullptr);
+        EXPECT_EQ(player->getPosition(), bottom->position);
+
+        const Door* exit = firstDoor(boss, DOOR_TOP);
+        ASSERT_NE(exit, nullptr);
+        place(exit->position + sf::Vector2f(0.f, 120.f));
+        frames(1, 0.f);
+        EXPECT_TRUE(player->nearExit);
+
+        player->handleEvent(keyPress(sf::Keyboard::E));
+        EXPECT_EQ(run->liveFloor->floorIndex, 1);
+        const Room& next = *run->room();
+        EXPECT_EQ(next.name.rfind("sf_", 0), 0u) << next.name;
+        const Door* entry = firstDoor(next, DOOR_BOTTOM);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(player->getPosition(), entry->position - sf::Vector2f(0.f, 50.f));
+        EXPECT_EQ(run->roomChanges, 2);
+    }
+}
+
+TEST_F(PlayerDoors, ADoorOpensOnlyOnceTheRoomIsClearedAndItsReachIsTheDoorsNotTheMouse)
+{
+    newFloor(3);
+    Room& first = *run->room();
+    const Door* exit = nullptr;
+    for (const Door& door : first.doors)
+        if (door.target)
+            exit = &door;
+    ASSERT_NE(exit, nullptr);
+    const sf::Vector2f doorway = exit->position;
+
+    auto* guard = new Enemy();
+    guard->health = 10.f;
+    first.addEntity(guard);
+    place(doorway);
+    player->handleEvent(keyPress(sf::Keyboard::E));
+    EXPECT_EQ(run->room(), &first) << "left a room with a living enemy";
+    EXPECT_EQ(run->roomChanges, 0);
+
+    guard->health = 0.f;
+    place(doorway + sf::Vector2f(0.f, 160.f));
+    player->handleEvent(keyPress(sf::Keyboard::E));
+    EXPECT_EQ(run->roomChanges, 0) << "opened a door 160 px away";
+
+    place(doorway);
+    player->handleEvent(keyPress(sf::Keyboard::E));
+    EXPECT_EQ(run->roomChanges, 1);
+    EXPECT_NE(run->liveFloor->current(), run->liveFloor->graph()->nodes.front().get());
+}

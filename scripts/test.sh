@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite on a
-# virtual X display (window and texture tests need one; sound goes nowhere).
+# Installs what is missing, builds everything and runs the whole test suite. Each
+# test program runs on a virtual X display of its own (window and texture tests need
+# one; sound goes nowhere), so ctest runs them side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 export ALSOFT_DRIVERS=null
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir build --output-on-failure --timeout 600 "$@"
+ctest --test-dir build --output-on-failure --timeout 900 -j"$(( $(nproc) + 1 ))" "$@"

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "core/CommandLine.h"
 #include "core/Engine.h"
 #include "core/GameSettings.h"
 #include "core/Logger.h"
@@ -12,6 +13,7 @@
 #include "run/RunExits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -21,34 +23,58 @@ void Game::wire()
     MainMenuState::setEditorOpener(&EditorState::open);
 }
 
-void Game::chooseSettingsFile(const std::filesystem::path& contentRoot)
+void Game::chooseSettingsFile(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments,
+                              const std::filesystem::path& launchDirectory)
 {
-    // Beside a writable content tree (a build, a developer's checkout) the settings
-    // file is the tree's own; an installed tree is never written, even by root.
-    if (!Platform::isInstalledContent(contentRoot) &&
-        Platform::isWritable(contentRoot / std::filesystem::path(GameSettings::kDefaultFile).parent_path()))
-        return;
-    // An installed game's tree is read-only: the settings live in the user's folder,
-    // started from the installed defaults.
-    const std::filesystem::path folder = Platform::configDirectory();
+    namespace fs = std::filesystem;
     std::error_code error;
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, error);
-    if (folder.empty() || !Platform::isWritable(folder))
+    fs::path file;
+    // A file named with "--settings FILE" (or UMBRAVALE_SETTINGS), relative to where the
+    // game was started; else the user's own folder. The content tree's file holds the
+    // defaults and is never written.
+    if (const auto named = CommandLine::value(arguments, "--settings", std::getenv("UMBRAVALE_SETTINGS")))
     {
-        Logger::Warning("No writable folder for the settings: the game plays with its defaults and keeps no change");
-        return;
+        if (named->empty())
+        {
+            Logger::Warning("--settings names no file: the settings are the user's own");
+        }
+        else
+        {
+            file = launchDirectory / fs::path(*named);
+            if (file.has_parent_path())
+                fs::create_directories(file.parent_path(), error);
+            if (file.has_parent_path() && !Platform::isWritable(file.parent_path()))
+            {
+                Logger::Warning("The settings file " + file.string() +
+                                " cannot be written: the settings are the user's own");
+                file.clear();
+            }
+        }
     }
-    const std::filesystem::path file = folder / "GameData.json";
-    if (!std::filesystem::exists(file, error))
-        std::filesystem::copy_file(contentRoot / GameSettings::kDefaultFile, file, error);
+    if (file.empty())
+    {
+        const fs::path folder = Platform::configDirectory();
+        if (!folder.empty())
+            fs::create_directories(folder, error);
+        if (folder.empty() || !Platform::isWritable(folder))
+        {
+            Logger::Warning(
+                "No writable folder for the settings: the game plays with its defaults and keeps no change");
+            return;
+        }
+        file = folder / "GameData.json";
+    }
+    // A first start begins from the shipped defaults.
+    if (!fs::exists(file, error))
+        fs::copy_file(contentRoot / GameSettings::kDefaultFile, file, error);
     GameSettings::setFilePath(file.string());
     Logger::Info("Settings: " + file.string());
 }
 
-void Game::start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments)
+void Game::start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& launchDirectory)
 {
-    chooseSettingsFile(contentRoot);
+    chooseSettingsFile(contentRoot, arguments, launchDirectory);
     GameSettings settings;
     loadSettings(settings);
     // Every screen speaks the saved language, the menu preloaded below included.

@@ -13,11 +13,17 @@ public:
     // Installs what the lower layers reach without knowing: the menus' exits for the
     // run and the enemy kinds for the rooms' spawners. Safe to call again.
     static void wire();
-    // The settings file (the content tree's, or the user's own for an installed
-    // game), the window's mode ("--windowed", or the settings' choice), wire(), then the main menu's textures and the splash as the first screen.
-    static void start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments = {});
-    // Points the settings at the user's configuration folder when the content tree
-    // is an installed one or cannot be written; with no writable folder, warns and
-    // keeps the tree's file, which is read but never written.
-    static void chooseSettingsFile(const std::filesystem::path& contentRoot);
+    // The settings file (see chooseSettingsFile), the window's mode ("--windowed", or
+    // the settings' choice), wire(), then the main menu's textures and the splash as
+    // the first screen. `launchDirectory` is where the game was started from, before
+    // it moved to its content root.
+    static void start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments = {},
+                      const std::filesystem::path& launchDirectory = {});
+    // The settings live in the file "--settings FILE" (or UMBRAVALE_SETTINGS) names, else
+    // in the user's configuration folder; either starts as a copy of the content tree's
+    // defaults, which are never written. With no writable folder, warns and plays with
+    // the defaults.
+    static void chooseSettingsFile(const std::filesystem::path& contentRoot,
+                                   const std::vector<std::string>& arguments = {},
+                                   const std::filesystem::path& launchDirectory = {});
 };

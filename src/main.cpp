@@ -28,6 +28,8 @@ namespace
 
 int main(int argc, char** argv)
 {
+    std::error_code noDirectory;
+    const std::filesystem::path launchDirectory = std::filesystem::current_path(noDirectory);
     const auto exeDir = Platform::executableDirectory();
     const auto root = Platform::findContentRoot(exeDir);
     if (!root)
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
         const char* environment = std::getenv("UMBRAVALE_SEED");
         RunSeed::apply(RunSeed::choose(arguments, environment, static_cast<unsigned>(std::time(nullptr))),
                        RunSeed::given(arguments, environment));
-        Game::start(*root, arguments);
+        Game::start(*root, arguments, launchDirectory);
         Engine* engine = Engine::instance();
         while (engine->window->isOpen())
             engine->runFrame();

@@ -20,7 +20,7 @@ before=$(digest)
 
 # Started from elsewhere, as the desktop's menu would.
 cd "$scratch"
-XDG_CONFIG_HOME=$scratch/config ALSOFT_DRIVERS=null "$scratch/prefix/bin/umbravale" > "$scratch/log" 2>&1 &
+XDG_CONFIG_HOME=$scratch/config ALSOFT_DRIVERS=null "$scratch/prefix/bin/umbravale" --seed 1 > "$scratch/log" 2>&1 &
 game=$!
 for _ in $(seq 1 60); do
   grep -q "Settings: $scratch/config/umbravale/GameData.json" "$scratch/log" && break

@@ -1,5 +1,6 @@
 #include "core/RunSeed.h"
 
+#include "core/CommandLine.h"
 #include "core/Logger.h"
 
 #include <cstdlib>
@@ -24,17 +25,7 @@ std::optional<unsigned> parse(const std::string& text)
 // The seed given to the program, if any: the command line wins over the environment.
 std::optional<std::string> givenText(const std::vector<std::string>& arguments, const char* environment)
 {
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-    {
-        const std::string& argument = arguments[i];
-        if (argument == "--seed")
-            return i + 1 < arguments.size() ? arguments[i + 1] : std::string();
-        if (argument.rfind("--seed=", 0) == 0)
-            return argument.substr(7);
-    }
-    if (environment)
-        return std::string(environment);
-    return std::nullopt;
+    return CommandLine::value(arguments, "--seed", environment);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace
@@ -16,6 +17,8 @@ KeyedRegistry<sf::Texture>& registry()
     static auto* instance = new KeyedRegistry<sf::Texture>();
     return *instance;
 }
+
+std::atomic<std::size_t> decodes{0};
 
 float axisOrigin(unsigned flags, unsigned low, float extent, float current)
 {
@@ -45,6 +48,7 @@ void TextureManager::loadTexture(const std::string& key, const std::string& path
     // Decoding and uploading happen outside the registry's lock so loader threads overlap.
     sf::Image image;
     auto texture = std::make_unique<sf::Texture>();
+    ++decodes;
     if (!image.loadFromFile(path) || !texture->loadFromImage(image))
     {
         std::string message = "Failed to load texture: " + path;
@@ -55,7 +59,10 @@ void TextureManager::loadTexture(const std::string& key, const std::string& path
     Logger::Debug("LOAD : " + key + " (" + path + ") (" + std::to_string(count) + ")");
 }
 
-sf::Texture* TextureManager::getTexture(const std::string& key) { return registry().get(key); }
+sf::Texture* TextureManager::getTexture(const std::string& key)
+{
+    return registry().get(key);
+}
 
 sf::Sprite TextureManager::getSprite(const std::string& key, unsigned originFlags)
 {
@@ -75,9 +82,23 @@ void TextureManager::unloadTexture(const std::string& key)
         Logger::Debug("UNLOAD : " + key + " (" + std::to_string(remaining) + ")");
 }
 
-bool TextureManager::isPresent(const std::string& key) { return registry().contains(key); }
-std::size_t TextureManager::count() { return registry().size(); }
-void TextureManager::clear() { registry().clear(); }
+std::size_t TextureManager::decodeCount()
+{
+    return decodes.load();
+}
+
+bool TextureManager::isPresent(const std::string& key)
+{
+    return registry().contains(key);
+}
+std::size_t TextureManager::count()
+{
+    return registry().size();
+}
+void TextureManager::clear()
+{
+    registry().clear();
+}
 
 TextureManager::Group::Group(std::initializer_list<std::pair<const std::string, std::string>> entries)
 {
@@ -85,7 +106,10 @@ TextureManager::Group::Group(std::initializer_list<std::pair<const std::string, 
         add(key, path);
 }
 
-void TextureManager::Group::add(const std::string& key, const std::string& path) { entries_[key] = path; }
+void TextureManager::Group::add(const std::string& key, const std::string& path)
+{
+    entries_[key] = path;
+}
 
 TextureManager::Group& TextureManager::Group::addChild(std::unique_ptr<Group> child)
 {

@@ -18,9 +18,9 @@ enum OriginFlags : unsigned
     ORIGIN_TOP = 0x08,
     ORIGIN_CENTER_Y = 0x10,
     ORIGIN_BOTTOM = 0x20,
-    ORIGIN_CENTER = ORIGIN_CENTER_X | ORIGIN_CENTER_Y,  // 18
-    ORIGIN_TOP_LEFT = ORIGIN_LEFT | ORIGIN_TOP,         // 9
-    ORIGIN_BOTTOM_LEFT = ORIGIN_LEFT | ORIGIN_BOTTOM,   // 33
+    ORIGIN_CENTER = ORIGIN_CENTER_X | ORIGIN_CENTER_Y, // 18
+    ORIGIN_TOP_LEFT = ORIGIN_LEFT | ORIGIN_TOP,        // 9
+    ORIGIN_BOTTOM_LEFT = ORIGIN_LEFT | ORIGIN_BOTTOM,  // 33
 };
 
 // The origin that `flags` give a rectangle of `size`, starting from `current`.
@@ -44,6 +44,8 @@ public:
 
     static bool isPresent(const std::string& key);
     static std::size_t count();
+    // How many picture files have been decoded since the program started.
+    static std::size_t decodeCount();
     // Drops every texture (tests only; nothing may still draw them).
     static void clear();
 };

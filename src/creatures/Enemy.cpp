@@ -2,7 +2,6 @@
 
 #include "core/AnimationData.h"
 #include "core/Camera.h"
-#include "core/JsonReader.h"
 #include "core/Logger.h"
 #include "core/TextureManager.h"
 #include "creatures/CreatureWorld.h"
@@ -13,69 +12,12 @@
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <json/json.h>
 
 #include <cmath>
 
 namespace
 {
 constexpr float kPi = 3.1415927f;
-
-// Each kind's "animData", parsed the first time an instance of the kind is built.
-std::map<std::string, std::vector<EnemyDatabase::AnimationSpec>>& specCache()
-{
-    static std::map<std::string, std::vector<EnemyDatabase::AnimationSpec>> cache;
-    return cache;
-}
-
-const std::vector<EnemyDatabase::AnimationSpec>& specsOf(const std::string& kind, const std::string& dataPath)
-{
-    auto& cache = specCache();
-    auto it = cache.find(dataPath);
-    if (it != cache.end())
-        return it->second;
-    Json::Value document;
-    std::vector<EnemyDatabase::AnimationSpec> specs;
-    if (dataPath.empty())
-        return cache.emplace(dataPath, std::move(specs)).first->second;
-    if (JsonReader::parseFile(dataPath, document) && document.isObject())
-        specs = EnemyDatabase::animationSpecs(document, dataPath);
-    else
-        Logger::Error("Failed to load " + kind + " data");
-    return cache.emplace(dataPath, std::move(specs)).first->second;
-}
-
-// The table of one instance: a sheet that is loaded is measured as it is; one that
-// is not (a test without textures) takes the frame size its data file declares.
-void buildAnimations(Enemy::AnimationTable& table, const std::string& kind, const std::string& dataPath)
-{
-    for (const EnemyDatabase::AnimationSpec& sheet : specsOf(kind, dataPath))
-    {
-        if (sheet.frameCount < 1)
-        {
-            Logger::Error("Skipped animation " + sheet.key + " of " + kind + ": frameCount " +
-                          std::to_string(sheet.frameCount) + " is below 1");
-            continue;
-        }
-        sf::Vector2u frame(static_cast<unsigned>(std::max<std::int64_t>(sheet.frameWidth, 1)),
-                           static_cast<unsigned>(std::max<std::int64_t>(sheet.frameHeight, 1)));
-        if (const sf::Texture* texture = TextureManager::getTexture(sheet.key))
-        {
-            const auto measured = EnemyDatabase::frameSizeFor(sheet, texture->getSize());
-            if (!measured)
-            {
-                Logger::Error("Skipped animation " + sheet.key + " of " + kind + ": its sheet cannot hold " +
-                              std::to_string(sheet.frameCount) + " frames");
-                continue;
-            }
-            frame = *measured;
-        }
-        auto animation = std::make_unique<AnimationData>(
-            sheet.key, frame.x, frame.y, static_cast<std::uint32_t>(sheet.frameCount), sheet.time, ORIGIN_CENTER);
-        animation->once = !sheet.isLoop;
-        table[sheet.key] = std::move(animation);
-    }
-}
 
 // The world of an enemy built outside any: nothing to see, walk on or hurt.
 class NoWorld : public CreatureWorld
@@ -124,7 +66,7 @@ Enemy::Enemy(CreatureWorld& world, const std::string& kind, const EnemyCommonRec
     soulScale_ = common.soulScale;
     target_ = world.playerPosition();
     hitPolygon = Polygon(common.hitBox, position);
-    buildAnimations(animations_, kind, common.dataPath);
+    EnemyDatabase::buildAnimations(animations_, kind, common.dataPath);
     shadow_ = TextureManager::getTexture("EnemyShadow");
 }
 
@@ -134,7 +76,7 @@ Enemy::~Enemy() = default;
 
 void Enemy::clearAnimationCache()
 {
-    specCache().clear();
+    EnemyDatabase::clearAnimationSpecs();
 }
 
 AnimationData* Enemy::animation(const std::string& key) const

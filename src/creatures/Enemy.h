@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Polygon.h"
+#include "creatures/EnemyDatabase.h"
 #include "creatures/EnemyRecords.h"
 #include "creatures/LivingEntity.h"
 
@@ -32,7 +33,7 @@ class Enemy : public LivingEntity
 {
 public:
     using Handler = std::function<void(float dt)>;
-    using AnimationTable = std::map<std::string, std::unique_ptr<AnimationData>>;
+    using AnimationTable = EnemyDatabase::AnimationTable;
 
     // A bare enemy with 1 health and no behaviour, in no world: a stand-in target.
     Enemy();

@@ -2,6 +2,7 @@
 
 #include "core/AnimationData.h"
 #include "core/Logger.h"
+#include "core/TextureManager.h"
 #include "creatures/KahiyuProj.h"
 #include "creatures/TuningFields.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <tuple>
 
 namespace
@@ -216,45 +218,67 @@ std::optional<sf::Vector2u> EnemyDatabase::frameSizeFor(const AnimationSpec& lay
     return sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height));
 }
 
-std::size_t EnemyDatabase::loadAnimations(AnimationTable& table, const std::string& dataPath)
+namespace
 {
+// Each kind's "animData", parsed the first time an instance of the kind is built.
+std::map<std::string, std::vector<EnemyDatabase::AnimationSpec>>& specCache()
+{
+    static std::map<std::string, std::vector<EnemyDatabase::AnimationSpec>> cache;
+    return cache;
+}
+
+const std::vector<EnemyDatabase::AnimationSpec>& specsOf(const std::string& kind, const std::string& dataPath)
+{
+    auto& cache = specCache();
+    auto it = cache.find(dataPath);
+    if (it != cache.end())
+        return it->second;
+    std::vector<EnemyDatabase::AnimationSpec> specs;
+    if (dataPath.empty())
+        return cache.emplace(dataPath, std::move(specs)).first->second;
     Json::Value document(Json::objectValue);
-    if (!TuningFields::readObjectFile(dataPath, document))
+    if (TuningFields::readObjectFile(dataPath, document))
+        specs = EnemyDatabase::animationSpecs(document, dataPath);
+    else
+        Logger::Error("Failed to load " + kind + " data");
+    return cache.emplace(dataPath, std::move(specs)).first->second;
+}
+} // namespace
+
+void EnemyDatabase::buildAnimations(AnimationTable& table, const std::string& kind, const std::string& dataPath)
+{
+    for (const AnimationSpec& sheet : specsOf(kind, dataPath))
     {
-        Logger::Error("Failed to load " + stemOf(dataPath) + " data");
-        return table.size();
-    }
-    std::string kind = TuningFields(document, dataPath).getString("name");
-    if (kind.empty())
-        kind = stemOf(dataPath);
-    for (const AnimationSpec& layout : animationSpecs(document, dataPath))
-    {
-        const std::string skipped = "Skipped animation " + layout.key + " of " + kind + ": ";
-        if (layout.frameCount < 1)
+        const std::string skipped = "Skipped animation " + sheet.key + " of " + kind + ": ";
+        if (sheet.frameCount < 1)
         {
-            Logger::Error(skipped + "frameCount " + std::to_string(layout.frameCount) + " is below 1");
+            Logger::Error(skipped + "frameCount " + std::to_string(sheet.frameCount) + " is below 1");
             continue;
         }
-        const sf::Texture* texture = TextureManager::getTexture(layout.key);
-        if (!texture)
+        sf::Vector2u frame(static_cast<unsigned>(std::clamp<std::int64_t>(sheet.frameWidth, 1, 1 << 16)),
+                           static_cast<unsigned>(std::clamp<std::int64_t>(sheet.frameHeight, 1, 1 << 16)));
+        if (const sf::Texture* texture = TextureManager::getTexture(sheet.key))
         {
-            Logger::Error(skipped + "texture " + layout.key + " is not loaded");
-            continue;
-        }
-        const auto frame = frameSizeFor(layout, texture->getSize());
-        if (!frame)
-        {
-            Logger::Error(skipped + "a " + std::to_string(texture->getSize().x) + "x" +
-                          std::to_string(texture->getSize().y) + " sheet cannot hold " +
-                          std::to_string(layout.frameCount) + " frames in " + std::to_string(layout.rows) + " rows");
-            continue;
+            const auto measured = frameSizeFor(sheet, texture->getSize());
+            if (!measured)
+            {
+                Logger::Error(skipped + "a " + std::to_string(texture->getSize().x) + "x" +
+                              std::to_string(texture->getSize().y) + " sheet cannot hold " +
+                              std::to_string(sheet.frameCount) + " frames in " + std::to_string(sheet.rows) + " rows");
+                continue;
+            }
+            frame = *measured;
         }
         auto animation = std::make_unique<AnimationData>(
-            layout.key, frame->x, frame->y, static_cast<std::uint32_t>(layout.frameCount), layout.time, ORIGIN_CENTER);
-        animation->once = !layout.isLoop;
-        table[layout.key] = std::move(animation);
+            sheet.key, frame.x, frame.y, static_cast<std::uint32_t>(sheet.frameCount), sheet.time, ORIGIN_CENTER);
+        animation->once = !sheet.isLoop;
+        table[sheet.key] = std::move(animation);
     }
-    return table.size();
+}
+
+void EnemyDatabase::clearAnimationSpecs()
+{
+    specCache().clear();
 }
 
 std::vector<EnemyDatabase::AnimationSpec> EnemyDatabase::kindSheets(const std::string& kind,

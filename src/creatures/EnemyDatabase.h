@@ -82,8 +82,12 @@ public:
     static sf::Shader* damageShader();
     static sf::Shader* fenceShader();
 
-    // Fills `table` from the file's "animData"; returns how many animations it holds afterwards.
-    static std::size_t loadAnimations(AnimationTable& table, const std::string& dataPath);
+    // Fills `table` with one animation per entry of the kind's "animData" (each file is
+    // parsed once and kept until clearAnimationSpecs()). A loaded sheet is measured as
+    // it is; one that is not loaded (a test without textures) takes the frame size its
+    // data file declares. An entry that cannot be cut is skipped with a line.
+    static void buildAnimations(AnimationTable& table, const std::string& kind, const std::string& dataPath);
+    static void clearAnimationSpecs();
     // The "animData" of a parsed data file; `file` names it in warnings.
     static std::vector<AnimationSpec> animationSpecs(const Json::Value& document, const std::string& file);
     // Frame size of a sheet of `textureSize` holding the layout's frames, or nothing when it cannot hold them.

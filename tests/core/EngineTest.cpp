@@ -1,6 +1,7 @@
 #include "core/Engine.h"
 
 #include "core/LoadingState.h"
+#include "support/GameProcess.h"
 #include "support/RecordingState.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -40,10 +43,29 @@ protected:
     Engine* engine = nullptr;
 };
 
+// The window covers the whole desktop, whatever its size, from its corner, with no
+// frame or title bar; the game draws in its 1920 x 1080 space inside it.
 TEST_F(EngineFrames, WindowIsTheBorderlessReferenceScreen)
 {
-    EXPECT_EQ(engine->window->getSize(), sf::Vector2u(1920, 1080));
+    ASSERT_FALSE(engine->windowed());
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    EXPECT_EQ(engine->window->getSize(), sf::Vector2u(desktop.width, desktop.height));
     EXPECT_EQ(engine->window->getPosition(), sf::Vector2i(0, 0));
+    EXPECT_EQ(engine->window->getView().getSize(), sf::Vector2f(1920.f, 1080.f));
+
+    // What the window asks of the window manager: no decorations and no functions
+    // (the title bar's buttons), as "flags, functions, decorations, ...".
+    const std::string hints =
+        GameProcess::output("xprop -id " + std::to_string(engine->window->getSystemHandle()) + " _MOTIF_WM_HINTS");
+    const auto equals = hints.find("= ");
+    ASSERT_NE(equals, std::string::npos) << "the window sets no Motif hints: " << hints;
+    std::vector<unsigned long> fields;
+    std::istringstream values(hints.substr(equals + 2));
+    for (std::string field; std::getline(values, field, ',');)
+        fields.push_back(std::stoul(field, nullptr, 16));
+    ASSERT_GE(fields.size(), 3u) << hints;
+    EXPECT_EQ(fields[1], 0u) << "the window offers window functions: " << hints;
+    EXPECT_EQ(fields[2], 0u) << "the window asks for decorations: " << hints;
 }
 
 TEST_F(EngineFrames, EventsAfterASwitchGoToTheNewScreenInTheSameFrame)

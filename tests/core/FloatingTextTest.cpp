@@ -51,7 +51,7 @@ TEST(FloatingText, AlignmentSetsTheHorizontalOriginAndCentresVertically)
 {
     sf::Font font;
     if (!font.loadFromFile("Assets/Fonts/IRONHELM.TTF"))
-        GTEST_SKIP() << "the generated fonts are missing";
+        GTEST_FAIL() << "the generated fonts are missing: build the assets target";
     FloatingText notice = drifting();
     notice.font = font;
     notice.characterSize = 40.f;

@@ -11,12 +11,12 @@ TEST(GameBinary, StartsShowsTheMenuAndExitsCleanly)
 {
     if (!GameProcess::displayAvailable())
         GTEST_SKIP() << "needs an X display and xdotool";
-    const auto shots = std::filesystem::temp_directory_path() / "umbravale-shots";
+    const auto shots = std::filesystem::path(UMBRAVALE_BUILD_DIR) / "shots";
     std::filesystem::create_directories(shots);
 
     // Started from an unrelated folder: the game finds Assets/ from its own location.
     GameProcess game;
-    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, "/"));
+    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, "/", "", 1));
     ASSERT_TRUE(game.waitForWindow(std::chrono::seconds(30))) << "no game window appeared";
 
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -59,7 +59,8 @@ TEST(GameBinary, MissingAssetsFolderIsOneClearErrorAndAFailingExit)
     std::filesystem::create_directories(dir);
     const auto copy = dir / "umbravale";
     std::filesystem::copy_file(UMBRAVALE_GAME_BINARY, copy);
-    const std::string log = GameProcess::output("'" + copy.string() + "'; echo \"exit=$?\"");
+    const std::string log = GameProcess::output("'" + copy.string() + "' --seed 1 --settings '" +
+                                                (dir / "GameData.json").string() + "'; echo \"exit=$?\"");
     EXPECT_NE(log.find("No Assets folder found"), std::string::npos) << log;
     EXPECT_NE(log.find("exit=1"), std::string::npos) << log;
     std::filesystem::remove_all(dir);
@@ -78,8 +79,9 @@ TEST(GameBinary, MissingPictureAtStartIsLoggedAndEndsWithAFailingExit)
     std::filesystem::remove(dir / "Assets/Sprites/Buttons/Tuto.png");
     std::filesystem::copy_file(UMBRAVALE_GAME_BINARY, dir / "umbravale");
 
-    const std::string log = GameProcess::output("ALSOFT_DRIVERS=null timeout 60 '" + (dir / "umbravale").string() +
-                                                "'; echo \"exit=$?\"");
+    const std::string log =
+        GameProcess::output("ALSOFT_DRIVERS=null timeout 60 '" + (dir / "umbravale").string() +
+                            "' --seed 1 --settings '" + (dir / "GameData.json").string() + "'; echo \"exit=$?\"");
     EXPECT_NE(log.find("Failed to load texture: Assets/Sprites/Buttons/Tuto.png"), std::string::npos) << log;
     EXPECT_NE(log.find("exit=1"), std::string::npos) << "the game must fail cleanly, not abort: " << log;
     std::filesystem::remove_all(dir);

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace
@@ -172,7 +176,8 @@ TEST_F(LoadingFlow, HandOverWaitsForEveryTextureAndPassesTheGroups)
     engine->collectRetired();
 
     // The new screen owns the groups: leaving it unloads their textures.
-    auto present = [] { return TextureManager::isPresent("x1") + TextureManager::isPresent("x2") + TextureManager::isPresent("x3"); };
+    auto present = []
+    { return TextureManager::isPresent("x1") + TextureManager::isPresent("x2") + TextureManager::isPresent("x3"); };
     EXPECT_EQ(present(), 3);
     replaceWithLoading<RecordingState>("Loading...", {});
     EXPECT_EQ(present(), 0) << "the old chain is unloaded before the next screen loads";
@@ -200,19 +205,40 @@ TEST_F(LoadingFlow, ReloadKeyUnloadsAndLoadsEveryKeyAgain)
     EXPECT_EQ(log.count("already loaded"), 0) << "the reload starts from unloaded keys";
 }
 
+// A named pipe stands for a picture on a slow disk: the loader that reads it waits
+// until the test writes the picture into it, so the first load is surely still
+// running when P comes.
 TEST_F(LoadingFlow, ReloadKeyIsIgnoredWhileTheFirstLoadRuns)
 {
+    const std::string gate = missing("zz_gate");
+    ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+    std::string gatePicture;
+    {
+        std::ifstream in(picture("gate_picture", 16, 16), std::ios::binary);
+        gatePicture.assign(std::istreambuf_iterator<char>(in), {});
+    }
     GroupList input;
     auto big = std::make_unique<TextureManager::Group>();
+    big->add("zz_gate", gate); // last in key order: the last its loader reads
     for (int i = 0; i < 24; ++i)
-        big->add("big" + std::to_string(i), picture("big" + std::to_string(i), 256, 256));
+        big->add("big" + std::to_string(i), picture("big" + std::to_string(i), 64, 64));
     input.push_back(std::move(big));
     LogCapture log;
+    const std::size_t decodesBefore = TextureManager::decodeCount();
     LoadingState<RecordingState> screen("Loading...", std::move(input));
+    for (int i = 0; i < 2000 && screen.loadedCount() < 24; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(screen.loadedCount(), 24u) << "every picture but the slow one";
+    ASSERT_TRUE(screen.loading());
+
     for (int i = 0; i < 5; ++i)
         screen.handleEvent(keyPress(sf::Keyboard::P));
+    EXPECT_EQ(screen.loadedCount(), 24u) << "a reload during the first load dropped the pictures already in";
+
+    std::ofstream(gate, std::ios::binary) << gatePicture;
     waitForLoaders(screen);
-    EXPECT_EQ(screen.loadedCount(), 24u);
+    EXPECT_EQ(screen.loadedCount(), 25u);
+    EXPECT_EQ(TextureManager::decodeCount() - decodesBefore, 25u) << "each picture is decoded once";
     EXPECT_EQ(log.count("already loaded"), 0);
 }
 

@@ -1,7 +1,7 @@
-#include "creatures/BossDefaults.h"
 #include "creatures/EnemyDatabase.h"
 #include "core/AnimationData.h"
 #include "core/TextureManager.h"
+#include "creatures/BossDefaults.h"
 #include "support/PngHeader.h"
 #include "support/TestSupport.h"
 
@@ -421,25 +421,25 @@ TEST_F(EnemyDatabaseTest, AnimationsSkipBadEntriesWithALineAndKeepTheRest)
     sheet.create(800, 100, sf::Color::Red);
     const std::string png = (fs::path(::testing::TempDir()) / "enemy_db_sheet.png").string();
     ASSERT_TRUE(sheet.saveToFile(png));
-    TextureManager::loadTexture("Imp_Walk", png);
-    TextureManager::loadTexture("Imp_Zero", png);
-    TextureManager::loadTexture("Imp_Rows", png);
-    TextureManager::loadTexture("Imp_Thin", png);
+    for (const char* key : {"Imp_Walk", "Imp_Zero", "Imp_Rows", "Imp_Thin"})
+        TextureManager::loadTexture(key, png);
     const std::string file = write("Imp.json", R"({"name": "Imp", "animData": [
         {"textureName": "Walk", "frameCount": 8, "time": 0.1, "isLoop": true},
         {"textureName": "Zero", "frameCount": 0, "time": 0.1, "isLoop": true},
-        {"textureName": "Gone", "frameCount": 4, "time": 0.1, "isLoop": false},
+        {"textureName": "Gone", "frameCount": 4, "frameWidth": 50, "frameHeight": 60, "time": 0.1, "isLoop": false},
         {"textureName": "Thin", "frameCount": 1000, "time": 0.1},
         "junk",
         {"textureName": "Rows", "frameCount": 8, "rows": 2, "time": 0.05, "isLoop": false}]})");
 
+    // The table every enemy of the kind is built with.
+    EnemyDatabase::clearAnimationSpecs();
     LogCapture log;
     EnemyDatabase::AnimationTable table;
-    EXPECT_EQ(EnemyDatabase::loadAnimations(table, file), 2u);
+    EnemyDatabase::buildAnimations(table, "Imp", file);
     EXPECT_EQ(log.count("Skipped animation Imp_Zero of Imp: frameCount 0"), 1) << log.text();
-    EXPECT_EQ(log.count("Skipped animation Imp_Gone of Imp: texture Imp_Gone is not loaded"), 1) << log.text();
-    EXPECT_EQ(log.count("Skipped animation Imp_Thin of Imp"), 1) << log.text();
+    EXPECT_EQ(log.count("Skipped animation Imp_Thin of Imp: a 800x100 sheet cannot hold 1000 frames"), 1) << log.text();
     EXPECT_EQ(log.count("animData[4]\" is not an object"), 1) << log.text();
+    ASSERT_EQ(table.size(), 3u) << "Walk, Gone and Rows are kept";
 
     AnimationData& walk = *table.at("Imp_Walk");
     EXPECT_EQ(walk.frameSize, sf::Vector2u(100, 100));
@@ -450,13 +450,26 @@ TEST_F(EnemyDatabaseTest, AnimationsSkipBadEntriesWithALineAndKeepTheRest)
     EXPECT_TRUE(rows.once);
     rows.currentFrame = 5;
     EXPECT_EQ(rows.frameRect(), sf::IntRect(200, 50, 200, 50));
+    // A sheet that is not loaded (no window) is cut as its data file declares.
+    EXPECT_EQ(table.at("Imp_Gone")->frameSize, sf::Vector2u(50, 60));
 
-    // Loading again replaces entries rather than adding to them.
-    EXPECT_EQ(EnemyDatabase::loadAnimations(table, file), 2u);
-    // An unreadable file leaves the table as it was.
-    LogCapture second;
-    EXPECT_EQ(EnemyDatabase::loadAnimations(table, (dir_ / "Ghost.json").string()), 2u);
-    EXPECT_EQ(second.count("Failed to load Ghost data"), 1);
+    // A second enemy of the kind reads nothing again and gets the same table.
+    EnemyDatabase::AnimationTable second;
+    LogCapture again;
+    fs::remove(file);
+    EnemyDatabase::buildAnimations(second, "Imp", file);
+    EXPECT_EQ(second.size(), 3u);
+    EXPECT_EQ(again.count("Failed to load"), 0) << again.text();
+
+    // An unreadable file leaves the table empty, with a line.
+    EnemyDatabase::AnimationTable ghost;
+    LogCapture missing;
+    EnemyDatabase::buildAnimations(ghost, "Ghost", (dir_ / "Ghost.json").string());
+    EXPECT_TRUE(ghost.empty());
+    EXPECT_EQ(missing.count("Failed to load Ghost data"), 1);
+    for (const char* key : {"Imp_Walk", "Imp_Zero", "Imp_Rows", "Imp_Thin"})
+        TextureManager::unloadTexture(key);
+    EnemyDatabase::clearAnimationSpecs();
     fs::remove_all(dir_);
 }
 

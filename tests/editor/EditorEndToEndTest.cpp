@@ -110,7 +110,7 @@ TEST_F(EditorEndToEnd, AnAuthorCreatesPlacesSavesReopensAndLeaves)
     Sandbox sandbox;
     const fs::path log = sandbox.root() / "game.log";
     GameProcess game;
-    ASSERT_TRUE(game.start(sandbox.binary().string(), sandbox.root().string(), log.string()));
+    ASSERT_TRUE(game.start(sandbox.binary().string(), sandbox.root().string(), log.string(), 7));
     ASSERT_TRUE(game.waitForWindow(60s));
     ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 1; }, [&] { game.click(400, 400); }, 60s))
         << game.log();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         if (!fs::exists("Assets/Sprites/Buttons/background.png"))
-            GTEST_SKIP() << "the content generator has not run";
+            GTEST_FAIL() << "the generated content is missing: build the assets target";
         engine_ = Engine::instance();
         engine_->window->setVisible(true);
         settingsFile_ = (fs::temp_directory_path() / "umbravale-screens-GameData.json").string();

@@ -17,7 +17,7 @@ namespace
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const fs::path kShots = fs::temp_directory_path() / "umbravale-shots";
+const fs::path kShots = fs::path(UMBRAVALE_BUILD_DIR) / "shots";
 
 // Mean difference of the bottom strip where the boss bar lies, against another shot.
 double barStripDifference(const sf::Image& a, const sf::Image& b)
@@ -44,10 +44,9 @@ TEST(BossesEndToEnd, EachBossFightsWithItsBarAndTheLastOnesFallWinsTheRun)
     auto shot = [](const char* name) { return (kShots / (std::string("bosses-") + name + ".png")).string(); };
 
     GameProcess game;
-    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "bosses-e2e.log").string()));
+    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "bosses-e2e.log").string(), 11));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
-    ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 1; }, [&] { game.click(400, 400); },
-                      60s))
+    ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 1; }, [&] { game.click(400, 400); }, 60s))
         << game.log();
     ASSERT_TRUE(until([&] { return game.countInLog("Generated floor with") >= 1 || game.countInLog("Fatal") > 0; },
                       [&] { game.click(1500, 455); }, 120s))

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using rundriving::difference;
 
-const fs::path kShots = fs::temp_directory_path() / "umbravale-shots";
+const fs::path kShots = fs::path(UMBRAVALE_BUILD_DIR) / "shots";
 
 // A slot of the bag's panel (1920 × 1080), by column of the first row.
 sf::IntRect bagSlot(int column)
@@ -48,11 +48,7 @@ TEST(FightEndToEnd, SwingUntilAnEnemyDiesKillItsSoulPickUpItsLootAndFindItInTheB
     for (int attempt = 0; attempt < 3 && !dropped; ++attempt)
     {
         process = std::make_unique<GameProcess>();
-        ::setenv("UMBRAVALE_SEED", "4", 1);
-        const bool started =
-            process->start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "fight.log").string());
-        ::unsetenv("UMBRAVALE_SEED");
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(process->start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "fight.log").string(), 4));
         ASSERT_TRUE(process->waitForWindow(30s)) << "no game window appeared";
         rundriving::startRun(*process);
         if (HasFatalFailure())
@@ -66,27 +62,27 @@ TEST(FightEndToEnd, SwingUntilAnEnemyDiesKillItsSoulPickUpItsLootAndFindItInTheB
         std::this_thread::sleep_for(2s);
 
         int swing = 0;
-        dropped = until(
-            [&] { return game.countInLog("Dropped ") > 0; },
-            [&]
-            {
-                const double angle = swing * 3.14159265 / 4.0;
-                game.click(960 + static_cast<int>(250 * std::cos(angle)), 540 + static_cast<int>(250 * std::sin(angle)));
-                if (++swing % 8 == 0)
-                {
-                    // A small step round a square, so that the player comes within reach
-                    // of a soul that fell a little away, then E twice far right of it:
-                    // the choice opens and kills the soul.
-                    const char* steps[] = {"z", "d", "s", "q"};
-                    game.hold(steps[(swing / 8) % 4]);
-                    std::this_thread::sleep_for(150ms);
-                    game.release(steps[(swing / 8) % 4]);
-                    game.moveMouse(1900, 540);
-                    game.press("e");
-                    game.press("e");
-                }
-            },
-            100s);
+        dropped = until([&] { return game.countInLog("Dropped ") > 0; },
+                        [&]
+                        {
+                            const double angle = swing * 3.14159265 / 4.0;
+                            game.click(960 + static_cast<int>(250 * std::cos(angle)),
+                                       540 + static_cast<int>(250 * std::sin(angle)));
+                            if (++swing % 8 == 0)
+                            {
+                                // A small step round a square, so that the player comes within reach
+                                // of a soul that fell a little away, then E twice far right of it:
+                                // the choice opens and kills the soul.
+                                const char* steps[] = {"z", "d", "s", "q"};
+                                game.hold(steps[(swing / 8) % 4]);
+                                std::this_thread::sleep_for(150ms);
+                                game.release(steps[(swing / 8) % 4]);
+                                game.moveMouse(1900, 540);
+                                game.press("e");
+                                game.press("e");
+                            }
+                        },
+                        100s);
         game.screenshot(shot("1-after-the-fight"));
         EXPECT_GE(game.countInLog("Killed the soul of"), dropped ? 1 : 0) << game.log();
     }

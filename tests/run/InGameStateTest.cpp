@@ -26,8 +26,8 @@
 #include "run/BossLifeBar.h"
 #include "run/InventoryScreen.h"
 #include "run/Player.h"
-#include "run/TradeWindow.h"
 #include "run/RunTextures.h"
+#include "run/TradeWindow.h"
 #include "world/Floor.h"
 #include "world/PropRegistry.h"
 #include "world/Props.h"
@@ -93,7 +93,7 @@ protected:
     void SetUp() override
     {
         if (!loaded_)
-            GTEST_SKIP() << "the content generator has not run";
+            GTEST_FAIL() << "the generated content is missing: build the assets target";
         engine_ = Engine::instance();
         engine_->window->setVisible(true);
         // One file per process: other test programs may run beside this one.
@@ -499,8 +499,8 @@ TEST_F(Run, TheDarkFloorShowsItsRoomDimlyEverywhereAndItsLightsBrightly)
         const Camera& camera = run_->camera();
         const sf::Vector2f me = camera.toScreen(run_->thePlayer()->getPosition());
         std::vector<sf::Vector2f> lit{me};
-        const std::set<std::string> glowing{"firefly",     "mushroom_01", "mushroom_02",       "mushroom_03",
-                                            "double_mushroom_01", "double_mushroom_02"};
+        const std::set<std::string> glowing{"firefly",     "mushroom_01",        "mushroom_02",
+                                            "mushroom_03", "double_mushroom_01", "double_mushroom_02"};
         for (const auto& prop : room.props)
             if (glowing.count(prop->name()))
                 lit.push_back(camera.toScreen(prop->getPosition()));
@@ -521,8 +521,8 @@ TEST_F(Run, TheDarkFloorShowsItsRoomDimlyEverywhereAndItsLightsBrightly)
                     near += luma;
                     ++nearCount;
                 }
-                if (std::all_of(lit.begin(), lit.end(), [&](sf::Vector2f l)
-                                { return std::hypot(screen.x - l.x, screen.y - l.y) > 450.f; }))
+                if (std::all_of(lit.begin(), lit.end(),
+                                [&](sf::Vector2f l) { return std::hypot(screen.x - l.x, screen.y - l.y) > 450.f; }))
                 {
                     far += luma;
                     ++farCount;
@@ -594,8 +594,7 @@ TEST_F(Run, AtTheMerchantTwoArtefactsBoughtForSoulsOneSoldForGoldAndTheOtherEqui
         InventoryScreen* screen = trade.traderScreen()->focused ? trade.traderScreen() : &run_->screens()->bag();
         return screen->bag().slot(screen->selected).item;
     };
-    const auto isArtefact = [](const std::shared_ptr<Item>& item)
-    { return item && item->getKind() == Item::ARTEFACT; };
+    const auto isArtefact = [](const std::shared_ptr<Item>& item) { return item && item->getKind() == Item::ARTEFACT; };
 
     // Two purchases: from the bag's first column Left goes over to the stock; the
     // cursor walks left to an artefact, E, E for the one unit, Left pays in souls.
@@ -657,7 +656,8 @@ TEST_F(Run, AtTheMerchantTwoArtefactsBoughtForSoulsOneSoldForGoldAndTheOtherEqui
     run_->handleEvent(keyPress(sf::Keyboard::Enter));
     run_->handleEvent(keyPress(sf::Keyboard::Up));
     ASSERT_EQ(player->stats.equippedArtefacts.size(), 1u);
-    EXPECT_EQ(static_cast<Item*>(player->stats.equippedArtefacts[0].get()), bought[1].get()) << "another artefact was equipped";
+    EXPECT_EQ(static_cast<Item*>(player->stats.equippedArtefacts[0].get()), bought[1].get())
+        << "another artefact was equipped";
     EXPECT_EQ(bag.countOf(*bought[1]), 0) << "the equipped artefact stayed in the bag";
     const std::string summaryAfter = drawn();
     EXPECT_NE(summaryAfter, summaryBefore) << "the summary did not change:\n" << summaryAfter;

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace
@@ -22,7 +22,7 @@ namespace
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const fs::path kShots = fs::temp_directory_path() / "umbravale-shots";
+const fs::path kShots = fs::path(UMBRAVALE_BUILD_DIR) / "shots";
 
 double meanLuma(const sf::Image& image)
 {
@@ -113,7 +113,7 @@ TEST(RunEndToEnd, PlayWalkSwingMinimapPauseSettingsBossAndBackToTheMenu)
     auto shot = [](const char* name) { return (kShots / (std::string("run-") + name + ".png")).string(); };
 
     GameProcess game;
-    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "run-e2e.log").string()));
+    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "run-e2e.log").string(), 3));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     startRun(game);
     ASSERT_EQ(game.countInLog("Fatal"), 0) << game.log();
@@ -152,14 +152,15 @@ TEST(RunEndToEnd, PlayWalkSwingMinimapPauseSettingsBossAndBackToTheMenu)
 
     // Escape pauses: the pause menu darkens the run.
     game.press("Escape");
-    const sf::Image paused = screenUntil(game, shot("5-paused"), [&](const sf::Image& now)
-                                         { return meanLuma(now) < meanLuma(closed) * 0.8; });
+    const sf::Image paused = screenUntil(game, shot("5-paused"),
+                                         [&](const sf::Image& now) { return meanLuma(now) < meanLuma(closed) * 0.8; });
     EXPECT_LT(meanLuma(paused), meanLuma(closed) * 0.8) << "the pause menu did not show";
 
     // Options opens the settings screen; its exit button comes back to the same run.
     game.click(753 + 200, 400 + 60);
-    const sf::Image settings = screenUntil(game, shot("6-settings"), [&](const sf::Image& now)
-                                           { return difference(now, paused) > 10.0 && !showsLoadingTitle(now); });
+    const sf::Image settings =
+        screenUntil(game, shot("6-settings"),
+                    [&](const sf::Image& now) { return difference(now, paused) > 10.0 && !showsLoadingTitle(now); });
     EXPECT_GT(difference(settings, paused), 10.0) << "options did not open the settings screen";
     std::this_thread::sleep_for(1s);
     game.click(1700, 1000);
@@ -177,14 +178,14 @@ TEST(RunEndToEnd, PlayWalkSwingMinimapPauseSettingsBossAndBackToTheMenu)
         screenUntil(game, shot("7b-resumed"), [&](const sf::Image& now) { return difference(now, back) > 3.0; });
     EXPECT_GT(difference(resumed, back), 3.0) << "Escape did not resume the run";
     game.press("ctrl+b");
-    const sf::Image boss = screenUntil(game, shot("8-boss-room"), [&](const sf::Image& now)
-                                       { return difference(now, first) > 3.0; });
+    const sf::Image boss =
+        screenUntil(game, shot("8-boss-room"), [&](const sf::Image& now) { return difference(now, first) > 3.0; });
     EXPECT_GT(difference(boss, first), 3.0) << "Control + B did not change the room";
 
     // Pause and leave for the menu.
     game.press("Escape");
-    screenUntil(game, shot("8b-paused-in-boss-room"), [&](const sf::Image& now)
-                { return difference(now, boss) > 3.0; });
+    screenUntil(game, shot("8b-paused-in-boss-room"),
+                [&](const sf::Image& now) { return difference(now, boss) > 3.0; });
     game.click(752 + 200, 550 + 60);
     ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 2; }, [] {}, 60s))
         << "exit did not return to the main menu:\n"
@@ -204,7 +205,7 @@ TEST(RunEndToEnd, AMissingMinimapShaderEndsTheGameWithItsMessageAndExitCodeOne)
         GTEST_SKIP() << "needs an X display and xdotool";
     const fs::path source = UMBRAVALE_SOURCE_DIR;
     if (!fs::exists(source / "Assets/Sprites"))
-        GTEST_SKIP() << "the content generator has not run";
+        GTEST_FAIL() << "the generated content is missing: build the assets target";
 
     // A copy of the game beside a content tree that lacks only that shader.
     const fs::path dir = fs::temp_directory_path() / "umbravale-no-minimap-shader";
@@ -218,7 +219,7 @@ TEST(RunEndToEnd, AMissingMinimapShaderEndsTheGameWithItsMessageAndExitCodeOne)
     fs::remove(dir / "Assets/Shaders/UI/Minimap.frag");
 
     GameProcess game;
-    ASSERT_TRUE(game.start((dir / "umbravale").string(), "/", (dir / "game.log").string()));
+    ASSERT_TRUE(game.start((dir / "umbravale").string(), "/", (dir / "game.log").string(), 3));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     startRun(game);
     const int status = game.waitForExit(60s);
@@ -232,27 +233,17 @@ TEST(RunEndToEnd, MashingKeysAndClicksNeitherCrashesNorFreezesTheGame)
 {
     if (!GameProcess::displayAvailable())
         GTEST_SKIP() << "needs an X display and xdotool";
-    // The pause menu may lead to the settings screen, whose sliders write the settings file.
-    const fs::path settingsFile = fs::path(UMBRAVALE_SOURCE_DIR) / "Assets/Data/Parameters/GameData.json";
-    std::ostringstream saved;
-    saved << std::ifstream(settingsFile, std::ios::binary).rdbuf();
-    struct Restore
-    {
-        fs::path file;
-        std::string text;
-        ~Restore() { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
-    } restore{settingsFile, saved.str()};
-
+    // The pause menu may lead to the settings screen: its sliders write the game's own settings file.
     fs::create_directories(kShots);
     GameProcess game;
-    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "run-mash.log").string()));
+    ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "run-mash.log").string(), 5));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     startRun(game);
 
     // Every key the run answers, in a fixed random order, with clicks over the pause
     // buttons and the room (never over the main menu's Exit, which would end the game).
-    const char* keys[] = {"Escape", "m",     "Tab", "e",    "f",    "space", "z",      "q",     "s",     "d",
-                          "ctrl+b", "KP_7", "KP_9", "KP_8", "Up",   "Down",  "Escape", "m",     "Tab",   "Escape"};
+    const char* keys[] = {"Escape", "m",    "Tab",  "e",    "f",  "space", "z",      "q", "s",   "d",
+                          "ctrl+b", "KP_7", "KP_9", "KP_8", "Up", "Down",  "Escape", "m", "Tab", "Escape"};
     std::srand(20261210);
     for (int i = 0; i < 120; ++i)
     {

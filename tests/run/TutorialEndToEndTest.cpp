@@ -22,34 +22,13 @@ namespace
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const fs::path kShots = fs::temp_directory_path() / "umbravale-shots";
-const fs::path kSettings = fs::path(UMBRAVALE_SOURCE_DIR) / "Assets/Data/Parameters/GameData.json";
-
-std::string slurp(const fs::path& file)
+const fs::path kShots = fs::path(UMBRAVALE_BUILD_DIR) / "shots";
+void writeLanguage(const std::string& settingsFile, int language)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeLanguage(int language)
-{
-    std::ofstream(kSettings, std::ios::binary | std::ios::trunc)
+    std::ofstream(settingsFile, std::ios::binary | std::ios::trunc)
         << R"({"languageSelected": )" << language
         << R"(, "volumeParameters": {"music": 0.0, "sfx": 0.0, "volume": 0.0}})";
 }
-
-// Puts the committed settings file back whatever happens in the test.
-class SettingsRestorer
-{
-public:
-    SettingsRestorer() : original_(slurp(kSettings)) {}
-    ~SettingsRestorer() { std::ofstream(kSettings, std::ios::binary | std::ios::trunc) << original_; }
-
-private:
-    std::string original_;
-};
 
 std::string pageLine(int page)
 {
@@ -108,19 +87,18 @@ TEST(TutorialEndToEnd, FromTheMenuThroughTheNinePagesAndBackThenInFrench)
 {
     if (!GameProcess::displayAvailable())
         GTEST_SKIP() << "needs an X display and xdotool";
-    SettingsRestorer restorer;
-    writeLanguage(0);
     fs::create_directories(kShots);
     auto shot = [](const std::string& name) { return (kShots / ("tutorial-" + name + ".png")).string(); };
 
     ::setenv("UMBRAVALE_TUTORIAL_ASSIST", "1", 1);
     GameProcess game;
-    const bool started = game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "tutorial-e2e.log").string());
+    writeLanguage(game.settingsFile(), 0);
+    const bool started =
+        game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "tutorial-e2e.log").string(), 2);
     ::unsetenv("UMBRAVALE_TUTORIAL_ASSIST");
     ASSERT_TRUE(started);
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
-    ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 1; }, [&] { game.click(400, 400); },
-                      60s))
+    ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 1; }, [&] { game.click(400, 400); }, 60s))
         << "the main menu never appeared:\n"
         << game.log();
 
@@ -174,7 +152,8 @@ TEST(TutorialEndToEnd, FromTheMenuThroughTheNinePagesAndBackThenInFrench)
 
     // Pages 4 to 8: on through the rooms (F9 clears the way and leads to the exit,
     // E opens the door); page 6 asks for one kill in the elite room first.
-    auto onward = [&] {
+    auto onward = [&]
+    {
         game.press("F9");
         std::this_thread::sleep_for(200ms);
         game.press("e");
@@ -188,7 +167,7 @@ TEST(TutorialEndToEnd, FromTheMenuThroughTheNinePagesAndBackThenInFrench)
         if (page == 7 || page == 9)
         {
             if (page == 9)
-                writeLanguage(1); // the menu the last page returns to reads it
+                writeLanguage(game.settingsFile(), 1); // the menu the last page returns to reads it
             ASSERT_TRUE(tutorial.pressUntilPage(page, "F9")) << game.log();
         }
         else

@@ -89,10 +89,10 @@ protected:
     void SetUp() override
     {
         if (!loaded_)
-            GTEST_SKIP() << "the content generator has not run";
+            GTEST_FAIL() << "the generated content is missing: build the assets target";
         engine_ = Engine::instance();
-        settingsFile_ = (fs::temp_directory_path() / ("umbravale-tuto-GameData-" + std::to_string(getpid()) + ".json"))
-                            .string();
+        settingsFile_ =
+            (fs::temp_directory_path() / ("umbravale-tuto-GameData-" + std::to_string(getpid()) + ".json")).string();
         std::ofstream(settingsFile_)
             << R"({"languageSelected": 0, "volumeParameters": {"music": 0.5, "volume": 0.0, "sfx": 0.0}})";
         GameSettings::setFilePath(settingsFile_);

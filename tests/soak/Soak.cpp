@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     const fs::path content = argv[2];
     const auto duration = std::chrono::seconds(std::atoi(argv[3]));
     const auto reportEvery = std::chrono::seconds(argc > 4 ? std::atoi(argv[4]) : 60);
-    std::mt19937 dice(argc > 5 ? static_cast<unsigned>(std::atoi(argv[5])) : 1u);
+    const unsigned seed = argc > 5 ? static_cast<unsigned>(std::atoi(argv[5])) : 1u;
+    std::mt19937 dice(seed);
 
     const std::string scratch = (fs::temp_directory_path() / ("umbravale-soak-" + std::to_string(::getpid()))).string();
     fs::create_directories(fs::path(scratch) / "Assets");
@@ -108,7 +109,9 @@ int main(int argc, char** argv)
         GameProcess process;
         const std::string log = scratch + "/game-" + std::to_string(starts) + ".log";
         std::remove(beatFile.c_str());
-        if (!process.start(game, workingDirectory, log) || !process.waitForWindow(std::chrono::seconds(60)))
+        // Each start of the game plays its own seed, so a crash can be replayed.
+        if (!process.start(game, workingDirectory, log, seed + static_cast<unsigned>(starts)) ||
+            !process.waitForWindow(std::chrono::seconds(60)))
         {
             std::printf("crash: the game did not open its window (start %d)\n%s\n", starts,
                         tail(process.log(), 20).c_str());

@@ -1,18 +1,28 @@
 #include "support/GameProcess.h"
 
 #include <array>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
-GameProcess::GameProcess() = default;
+GameProcess::GameProcess()
+{
+    static int made = 0;
+    scratch_ = (std::filesystem::temp_directory_path() /
+                ("umbravale-game-" + std::to_string(::getpid()) + "-" + std::to_string(made++)))
+                   .string();
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(scratch_);
+    settingsFile_ = scratch_ + "/GameData.json";
+}
 
 GameProcess::~GameProcess()
 {
@@ -21,11 +31,19 @@ GameProcess::~GameProcess()
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
 }
 
-bool GameProcess::displayAvailable() { return std::getenv("DISPLAY") != nullptr && run("which xdotool import") == 0; }
+bool GameProcess::displayAvailable()
+{
+    return std::getenv("DISPLAY") != nullptr && run("which xdotool import") == 0;
+}
 
-int GameProcess::run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+int GameProcess::run(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str());
+}
 
 std::string GameProcess::output(const std::string& command)
 {
@@ -42,9 +60,16 @@ std::string GameProcess::output(const std::string& command)
     return result;
 }
 
-bool GameProcess::start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile)
+bool GameProcess::start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile,
+                        unsigned seed, const std::vector<std::string>& extra)
 {
     logFile_ = logFile;
+    std::vector<std::string> arguments = {binary, "--seed", std::to_string(seed), "--settings", settingsFile_};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0)
     {
@@ -57,7 +82,9 @@ bool GameProcess::start(const std::string& binary, const std::string& workingDir
             ::dup2(fd, STDERR_FILENO);
         }
         ::setenv("ALSOFT_DRIVERS", "null", 1);
-        ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        ::unsetenv("UMBRAVALE_SEED");
+        ::unsetenv("UMBRAVALE_SETTINGS");
+        ::execv(binary.c_str(), argv.data());
         ::_exit(127);
     }
     return pid_ > 0;
@@ -123,7 +150,10 @@ void GameProcess::hold(const std::string& keys)
     run("xdotool keydown " + keys);
 }
 
-void GameProcess::release(const std::string& keys) { run("xdotool keyup " + keys); }
+void GameProcess::release(const std::string& keys)
+{
+    run("xdotool keyup " + keys);
+}
 
 void GameProcess::moveMouse(int x, int y)
 {

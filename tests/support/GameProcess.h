@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Drives the real game binary on the test's X display: starts it, finds its
 // window, sends keys and clicks with xdotool, takes screenshots, waits for its exit.
@@ -12,12 +13,18 @@ class GameProcess
 {
 public:
     GameProcess();
-    ~GameProcess(); // kills the game if it is still running
+    ~GameProcess(); // kills the game if it is still running, removes its settings
 
     static bool displayAvailable();
 
-    // With a log file, the game's standard output and error go there (see log()).
-    bool start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile = "");
+    // Starts the game with the program seed `seed` (a run replays the same floors) and
+    // a settings file of its own, settingsFile(): the game copies the defaults there
+    // unless the test wrote it first. `extra` arguments follow. With a log file, the
+    // game's standard output and error go there (see log()).
+    bool start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile,
+               unsigned seed, const std::vector<std::string>& extra = {});
+    // In a scratch folder of this process's own; never the content tree's file.
+    const std::string& settingsFile() const { return settingsFile_; }
     // What the game has written to its log file so far.
     std::string log() const;
     // How often `text` occurs in the log so far.
@@ -48,6 +55,8 @@ private:
     bool exited_ = false;
     std::string window_;
     std::string logFile_;
+    std::string scratch_;
+    std::string settingsFile_;
 };
 
 // Spread of the pixel values: a blank (single-colour) picture scores 0.

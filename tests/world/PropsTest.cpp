@@ -12,6 +12,7 @@
 #include "support/TextureFixture.h"
 #include "world/Moss.h"
 #include "world/Pentagram.h"
+#include "world/PropRegistry.h"
 #include "world/Vase.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -163,10 +164,35 @@ TEST_F(VaseTest, OutlineBlocksTheFootOfThePotUntilItBreaks)
     EXPECT_TRUE(pot->standsInTheWay(run.player(), {100.f, 120.f}, &run));
     pot->interact(run.player(), &run, true);
     EXPECT_FALSE(pot->standsInTheWay(run.player(), {100.f, 120.f}, &run)) << "a broken pot no longer blocks";
-    // A plain prop has no outline and never blocks.
-    Props grave("single_grave");
-    grave.setPosition({100.f, 100.f});
-    EXPECT_FALSE(grave.standsInTheWay(run.player(), {100.f, 100.f}, &run));
+}
+
+TEST(PropsBlocking, RegisteredStandingPropsBlockTheirFootAndFlatOnesNever)
+{
+    FakeRun run;
+    PropRegistry::registerProps();
+    struct Case
+    {
+        const char* name;
+        sf::Vector2f point; // relative to the prop's position
+        bool blocked;
+    };
+    // The grave's picture is 170 x 190: its foot is the band 26..86 px below its
+    // centre, 61 px either side.
+    const Case cases[] = {
+        {"single_grave", {0.f, 70.f}, true},   {"single_grave", {55.f, 80.f}, true},
+        {"single_grave", {0.f, 0.f}, false},                                    // its upper half can be walked behind
+        {"single_grave", {90.f, 70.f}, false}, {"bones_01", {0.f, 0.f}, false}, // lies on the ground: walked over
+        {"bones_01", {0.f, 70.f}, false},      {"moss_03", {0.f, 20.f}, false},
+    };
+    for (const Case& c : cases)
+    {
+        auto prop = PropRegistry::cloneOf(c.name);
+        ASSERT_NE(prop, nullptr) << c.name;
+        prop->setPosition({100.f, 100.f});
+        EXPECT_EQ(prop->standsInTheWay(run.player(), sf::Vector2f(100.f, 100.f) + c.point, &run), c.blocked)
+            << c.name << " at " << c.point.x << ", " << c.point.y;
+    }
+    PropRegistry::clear();
 }
 
 TEST(PropsClone, CopyHasItsOwnOutlineAndAnimationState)

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -48,11 +47,6 @@ std::unique_ptr<sf::Shader> loadShader(const std::string& path, const char* what
         return nullptr;
     }
     return shader;
-}
-
-std::string stemOf(const std::string& path)
-{
-    return std::filesystem::path(path).stem().string();
 }
 } // namespace
 

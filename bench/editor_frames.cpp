@@ -16,6 +16,7 @@
 #include "editor/EditorWorldView.h"
 #include "menus/PreparedSets.h"
 #include "world/PropRegistry.h"
+#include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     PreparedSets::props()->load();
     PropRegistry::createAnimations();
     WaterRegistry::createAnimations();
-    RoomNameRegistry::fill();
+    RoomCatalog::fill();
     EnemyDatabase::loadData();
 
     std::string largest;

@@ -15,6 +15,7 @@
 #include "world/Floor.h"
 #include "world/PropRegistry.h"
 #include "world/Room.h"
+#include "world/RoomCatalog.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
 
@@ -121,7 +122,7 @@ int main(int argc, char** argv)
     textures += loadPainted(*PreparedSets::floorBackgrounds());
     textures += loadPainted(*PreparedSets::minimap());
 
-    RoomNameRegistry::fill();
+    RoomCatalog::fill();
     PropRegistry::registerProps();
     PropRegistry::createAnimations();
     WaterRegistry::registerPuddles();

@@ -1,8 +1,10 @@
 #include "FuzzSupport.h"
 
 #include "core/JsonReader.h"
+#include "core/JsonWriter.h"
 #include "world/RoomFile.h"
 #include "world/RoomTemplate.h"
+#include "world/RoomValidator.h"
 
 #include <json/value.h>
 
@@ -11,9 +13,9 @@
 #include <string>
 #include <vector>
 
-// The editor's reader on any text, then its writer: whatever the editor could
-// read, it must save in a form both readers accept, and saving what it read
-// back again must give the same document.
+// The editor's reader on any text, then its writer down to the text it puts in
+// the file: whatever the editor could read, it must write as text that both
+// readers take back, and saving what it read back must give the same text.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     silenceLogForFuzzing();
@@ -35,11 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         return 0;
     }
-    // From here on nothing may throw: the saved document is the editor's own.
-    const Json::Value saved = edited.toJson();
-    RoomFile::fromJson(saved, "saved.json");
-    const Json::Value again = RoomTemplate::fromJson(saved, "saved.json", enemies).toJson();
-    if (again != saved)
+    // The writer refuses these before writing anything.
+    if (!RoomValidator::nonFiniteNumber(edited.toRoomFile()).empty())
+        return 0;
+    // From here on nothing may fail: the saved text is the editor's own.
+    const std::string text = JsonWriter::text(edited.toJson());
+    Json::Value written;
+    if (!JsonReader::parseText(text, written))
+        __builtin_trap();
+    RoomFile::fromJson(written, "saved.json");
+    const std::string again = JsonWriter::text(RoomTemplate::fromJson(written, "saved.json", enemies).toJson());
+    if (again != text)
         __builtin_trap();
     return 0;
 }

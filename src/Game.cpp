@@ -11,6 +11,7 @@
 #include "menus/MainMenuState.h"
 #include "menus/MenuExits.h"
 #include "run/RunExits.h"
+#include "world/RoomCatalog.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,6 +83,8 @@ void Game::start(const std::filesystem::path& contentRoot, const std::vector<std
     const bool windowedAsked = std::find(arguments.begin(), arguments.end(), "--windowed") != arguments.end();
     Engine::requestWindowed(settings.windowed || windowedAsked);
     wire();
+    // The floors draw from the room templates found now: one an author saved joins the game.
+    RoomCatalog::fill();
     Engine* engine = Engine::instance();
     MainMenuState::mainMenuGroup()->load();
     engine->currentState = new Logo();

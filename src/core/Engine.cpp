@@ -4,7 +4,6 @@
 #include "core/GameSettings.h"
 #include "core/GameState.h"
 #include "core/GuiBinding.h"
-#include "core/RoomNameRegistry.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -154,7 +153,6 @@ Engine::Engine()
     GuiBinding::init(*window, sf::Vector2f(window->getSize()));
     frameClock.restart();
 
-    RoomNameRegistry::fill();
     if (const char* heartbeat = std::getenv("UMBRAVALE_HEARTBEAT"))
         heartbeatFile_ = heartbeat;
 }

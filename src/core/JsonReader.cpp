@@ -193,7 +193,10 @@ bool JsonReader::get(const char* key, float& out, float fallback) const
     out = fallback;
     if (!get(key, d, static_cast<double>(fallback)))
         return false;
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    // Anything that rounds to a finite float is one: the shortest text of the
+    // largest float (3.4028235e+38) lies a hair above it.
+    constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+    if (!(std::fabs(d) < kRoundsToInfinity))
         fail(key, "is out of the range of a float");
     out = static_cast<float>(d);
     return true;

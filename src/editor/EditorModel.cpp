@@ -2,9 +2,9 @@
 
 #include "core/Logger.h"
 #include "core/Platform.h"
-#include "core/RoomNameRegistry.h"
 #include "core/TextureManager.h"
 #include "world/PropRegistry.h"
+#include "world/RoomValidator.h"
 #include "world/Wall.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
@@ -19,21 +19,6 @@ namespace
 bool listed(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool hasDoor(const RoomTemplate& room, int direction, bool input, bool output)
-{
-    return std::any_of(room.doors.begin(), room.doors.end(),
-                       [&](const DoorRecord& d)
-                       { return d.direction == direction && (!input || d.input) && (!output || d.output); });
-}
-
-bool isTutorialRoom(const std::string& name)
-{
-    for (int type = ROOM_NORMAL; type <= ROOM_SOUL; ++type)
-        if (listed(RoomNameRegistry::names(type, TUTORIAL_FLOOR), name))
-            return true;
-    return false;
 }
 
 // The outline without one vertex, at the same anchor.
@@ -66,47 +51,6 @@ std::string EditorModel::nameProblem(const std::string& name)
         return "A room name has at most " + std::to_string(RoomTemplate::kMaxNameLength) + " characters";
     if (!RoomTemplate::isValidName(name))
         return "A room name may only hold letters, digits, \"_\" and \"-\"";
-    return "";
-}
-
-std::string EditorModel::playProblem(const RoomTemplate& room)
-{
-    if (room.boundary.vertexCount() < 3)
-        return "the room outline needs at least 3 vertices";
-    if (room.type < ROOM_NORMAL || room.type > ROOM_SOUL)
-        return "the room type " + std::to_string(room.type) + " is not one the game knows";
-    if (room.minEnemies < 0 || room.maxEnemies < 0)
-        return "the enemy bounds must not be negative";
-    const int fewest = std::min(room.minEnemies, room.maxEnemies);
-    if (static_cast<std::size_t>(fewest) > room.spawners.size())
-        return "the room asks for at least " + std::to_string(fewest) + " enemies but has " +
-               std::to_string(room.spawners.size()) + " spawners";
-    for (std::size_t i = 0; i < room.spawners.size(); ++i)
-    {
-        const auto& enemies = room.spawners[i].enemies;
-        if (std::none_of(enemies.begin(), enemies.end(), [](const auto& e) { return e.second; }))
-            return "Spawner #" + std::to_string(i) + " has no enemy kind";
-    }
-
-    // Every floor is first entered at a Bottom door, and so is a room reached through a Top door.
-    if (!hasDoor(room, DOOR_BOTTOM, true, false))
-        return "the room needs a Bottom door marked Input (the player enters there)";
-    const std::string label = kRoomTypeLabels[static_cast<std::size_t>(room.type)];
-    if (room.type == ROOM_BOSS || isTutorialRoom(room.name))
-    {
-        // The boss's Top door leads to the next floor; a tutorial room's to the next lesson.
-        if (!hasDoor(room, DOOR_TOP, false, true))
-            return "a " + std::string(room.type == ROOM_BOSS ? "Boss" : "tutorial") +
-                   " room needs a Top door marked Output";
-        return "";
-    }
-    // Any other room may get a child on each side and be entered from its left or right.
-    if (!hasDoor(room, DOOR_LEFT, true, true))
-        return "a " + label + " room needs a Left door marked Input and Output";
-    if (!hasDoor(room, DOOR_RIGHT, true, true))
-        return "a " + label + " room needs a Right door marked Input and Output";
-    if (!hasDoor(room, DOOR_TOP, false, true))
-        return "a " + label + " room needs a Top door marked Output";
     return "";
 }
 
@@ -228,7 +172,7 @@ bool EditorModel::save()
         setMessage("Not saved: " + problem, true);
         return false;
     }
-    if (const std::string problem = playProblem(room); !problem.empty())
+    if (const std::string problem = RoomValidator::problem(room.toRoomFile()); !problem.empty())
     {
         Logger::Error("Room editor: not saving " + room.name + ": " + problem);
         setMessage("Not saved: " + problem, true);

@@ -87,8 +87,6 @@ public:
 
     // Why a typed name cannot name a room file, or "" when it can.
     static std::string nameProblem(const std::string& name);
-    // Why the game could not play the room, or "" when it can.
-    static std::string playProblem(const RoomTemplate& room);
 
     // "Edit Room": every piece of edit state is reset, then the room of that name
     // is read. A bad name or an unreadable file leaves the editor on the start
@@ -97,7 +95,7 @@ public:
     // "Create Room": a fresh room of that name over the picture of `textureKey`.
     // A key that is not loaded gives an empty picture and a warning.
     bool createRoom(const std::string& name, const std::string& textureKey);
-    // Refuses a room the game could not play, then writes it atomically.
+    // Refuses a room the game could not play (RoomValidator), then writes it atomically.
     bool save();
     // "back": to the start page, the room kept until the next edit or create.
     void backToStart();

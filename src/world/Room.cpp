@@ -3,13 +3,14 @@
 #include "core/AnimationData.h"
 #include "core/Camera.h"
 #include "core/DepthOrder.h"
+#include "core/JsonReader.h"
 #include "core/Logger.h"
 #include "core/Random.h"
 #include "core/TextureManager.h"
 #include "creatures/Enemy.h"
 #include "creatures/EnemyFactory.h"
-#include "creatures/SoulChoice.h"
 #include "creatures/Entity.h"
+#include "creatures/SoulChoice.h"
 #include "creatures/Trader.h"
 #include "world/Floor.h"
 #include "world/OrientedNode.h"
@@ -129,6 +130,12 @@ std::unique_ptr<Room> Room::buildRoom(Entity* player, const std::string& request
         try
         {
             file = RoomFile::load(templateDirectory() + name + ".json");
+        }
+        catch (const JsonTypeError& wrongType)
+        {
+            // The file and the key of the wrong member, before the error every caller knows.
+            Logger::Error(wrongType.what());
+            throw std::runtime_error("Failed to parse room file");
         }
         catch (const std::runtime_error&)
         {
@@ -267,6 +274,8 @@ std::unique_ptr<Room> Room::buildRoom(Entity* player, const std::string& request
             room->restricted.emplace_back(zone);
 
         room->entities.settle();
+        // Which template this room is, for a player's report or a test.
+        Logger::Info("Room: " + name);
         return room;
     }
 }

@@ -1,13 +1,15 @@
 #include "world/RoomTemplate.h"
 
 #include "core/JsonReader.h"
+#include "core/JsonWriter.h"
 #include "core/Logger.h"
 #include "world/RoomFileParsing.h"
+#include "world/RoomValidator.h"
 
 #include <json/value.h>
-#include <json/writer.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,20 +17,16 @@
 
 namespace
 {
-// The shortest decimal that reads back as the same float, so 0.7f is saved as
-// 0.7 rather than 0.699999988079071.
+// The float's own shortest decimal as a double, so 0.7f is saved as 0.7 rather
+// than 0.699999988079071 (the writer then prints the double's shortest form).
 double number(float value)
 {
     if (!std::isfinite(value))
         return static_cast<double>(value);
     char text[32];
-    for (int digits = 6; digits < 9; ++digits)
-    {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value)
-            return std::strtod(text, nullptr);
-    }
-    return static_cast<double>(value);
+    const auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
 }
 
 Json::Value point(sf::Vector2f p)
@@ -52,6 +50,33 @@ Json::Value outline(const Polygon& polygon, sf::Vector2f origin)
     for (std::size_t i = 0; i < polygon.vertexCount(); ++i)
         array.append(point(polygon.point(i) - origin));
     return list(array);
+}
+
+// The names a spawner saves: the file's order (repeats included, they weigh the
+// draw), then names ticked since.
+std::vector<std::string> savedEnemies(const RoomTemplate::Spawner& s)
+{
+    std::vector<std::string> names;
+    auto selected = [&](const std::string& enemy)
+    {
+        return std::any_of(s.enemies.begin(), s.enemies.end(),
+                           [&](const auto& e) { return e.second && e.first == enemy; });
+    };
+    for (const std::string& enemy : s.listedOrder)
+        if (selected(enemy))
+            names.push_back(enemy);
+    for (const auto& [enemy, on] : s.enemies)
+        if (on && std::find(s.listedOrder.begin(), s.listedOrder.end(), enemy) == s.listedOrder.end())
+            names.push_back(enemy);
+    return names;
+}
+
+std::vector<sf::Vector2f> pointsOf(const Polygon& polygon, sf::Vector2f origin)
+{
+    std::vector<sf::Vector2f> out;
+    for (std::size_t i = 0; i < polygon.vertexCount(); ++i)
+        out.push_back(polygon.point(i) - origin);
+    return out;
 }
 
 Polygon polygonOf(const std::vector<sf::Vector2f>& points, sf::Vector2f anchor = {0.f, 0.f})
@@ -84,15 +109,10 @@ RoomTemplate RoomTemplate::fromJson(const Json::Value& root, const std::string& 
     r.get("name", room.name);
     r.get("type", room.type);
     r.get("texture", room.texture);
-    if (r.has("karmaDependent"))
-    {
-        r.get("karmaDependent", room.karmaDependent);
-        if (room.karmaDependent)
-        {
-            r.get("evilTexture", room.evilTexture);
-            r.get("goodTexture", room.goodTexture);
-        }
-    }
+    r.get("karmaDependent", room.karmaDependent);
+    // The variants are kept whatever the flag says: the builder shows them anyway.
+    r.get("evilTexture", room.evilTexture);
+    r.get("goodTexture", room.goodTexture);
     r.get("minEnemies", room.minEnemies);
     r.get("maxEnemies", room.maxEnemies);
     room.boundary = polygonOf(points(r, "boundaries"));
@@ -166,7 +186,7 @@ Json::Value RoomTemplate::toJson() const
     root["type"] = type;
     root["texture"] = texture;
     root["karmaDependent"] = karmaDependent;
-    if (karmaDependent)
+    if (karmaDependent || !evilTexture.empty() || !goodTexture.empty())
     {
         root["evilTexture"] = evilTexture;
         root["goodTexture"] = goodTexture;
@@ -232,18 +252,8 @@ Json::Value RoomTemplate::toJson() const
         Json::Value v = point(s.position);
         v["chance"] = s.chance;
         Json::Value names(Json::arrayValue);
-        auto selected = [&](const std::string& enemy)
-        {
-            return std::any_of(s.enemies.begin(), s.enemies.end(),
-                               [&](const auto& e) { return e.second && e.first == enemy; });
-        };
-        // The file's order (repeats included, they weigh the draw), then names ticked since.
-        for (const std::string& enemy : s.listedOrder)
-            if (selected(enemy))
-                names.append(enemy);
-        for (const auto& [enemy, on] : s.enemies)
-            if (on && std::find(s.listedOrder.begin(), s.listedOrder.end(), enemy) == s.listedOrder.end())
-                names.append(enemy);
+        for (const std::string& enemy : savedEnemies(s))
+            names.append(enemy);
         v["enemies"] = list(names);
         spawnerList.append(v);
     }
@@ -279,6 +289,40 @@ Json::Value RoomTemplate::toJson() const
     return root;
 }
 
+RoomFile RoomTemplate::toRoomFile() const
+{
+    RoomFile file;
+    file.name = name;
+    file.type = type;
+    file.texture = texture;
+    if (karmaDependent || !evilTexture.empty() || !goodTexture.empty())
+    {
+        file.evilTexture = evilTexture;
+        file.goodTexture = goodTexture;
+    }
+    file.minEnemies = std::min(minEnemies, maxEnemies);
+    file.maxEnemies = std::max(minEnemies, maxEnemies);
+    file.boundaries = pointsOf(boundary, {0.f, 0.f});
+    file.doors = doors;
+    for (const StaticProp& s : staticProps)
+        file.staticProps.push_back({s.position, s.prop, s.good, s.evil, s.neutral});
+    for (const PropCollection& c : collections)
+    {
+        PropCollectionRecord record{c.chance, c.pickOne, c.good, c.evil, c.neutral, {}};
+        for (const PropItem& i : c.items)
+            record.props.push_back({i.position, i.prop, i.chance});
+        file.dynamicProps.push_back(std::move(record));
+    }
+    for (const Spawner& s : spawners)
+        file.spawners.push_back({s.position, s.chance, savedEnemies(s)});
+    file.waters = waters;
+    for (const Wall& w : walls)
+        file.walls.push_back({w.position, w.texture, pointsOf(w.outline, w.outline.getPosition())});
+    for (const Polygon& z : restricted)
+        file.restricted.push_back(pointsOf(z, {0.f, 0.f}));
+    return file;
+}
+
 bool RoomTemplate::isValidName(const std::string& name)
 {
     // The name becomes a file name in the rooms folder: plain ASCII letters,
@@ -307,12 +351,12 @@ bool RoomTemplate::save(const std::string& directory, std::string* problem,
         return refuse("Cannot save a room named \"" + name +
                       "\": a room name is 1 to 63 letters, digits, \"_\" or \"-\"");
     const std::string path = directory + name + ".json";
-    Json::StreamWriterBuilder builder;
-    std::string text = Json::writeString(builder, toJson());
-    text += '\n';
+    // A number with no JSON form would make a file neither reader takes back.
+    if (const std::string bad = RoomValidator::nonFiniteNumber(toRoomFile()); !bad.empty())
+        return refuse("Cannot save room file " + path + ": " + bad);
     std::string why;
     // Written beside the old file and renamed over it: a failed save leaves the old room whole.
-    if (!AtomicFile::write(path, text, &why, beforeRename))
+    if (!JsonWriter::writeAtomically(path, toJson(), &why, beforeRename))
         return refuse("Cannot save room file " + path + ": " + why);
     Logger::Success("Room saved to " + path);
     if (problem)

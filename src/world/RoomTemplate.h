@@ -18,8 +18,9 @@ class Value;
 // The room editor's editable form of a room file: outlines are red polygons,
 // spawners carry the whole enemy name list with a selection flag each, and
 // props can be hidden from the view. It reads the file with the editor's
-// rules (an absent "neutral" is false, as for the builder; the karma textures only for a
-// karma-dependent room) and writes it back in the form the builder reads.
+// rules (an absent "neutral" is false, as for the builder; the karma pictures
+// whatever "karmaDependent" says, so saving never drops them) and writes it back
+// in the form the builder reads.
 class RoomTemplate
 {
 public:
@@ -74,9 +75,12 @@ public:
 
     // The document the editor saves; empty lists are written as null.
     Json::Value toJson() const;
+    // The room as the builder would read the saved file back.
+    RoomFile toRoomFile() const;
     // Writes "<directory><name>.json", replacing any file of that name through a
     // temporary file and a rename. Refuses (returning false, with an error logged
-    // and put in `problem`) a name that isValidName rejects, and reports a file
+    // and put in `problem`, before anything is written) a name that isValidName
+    // rejects and a number that is not finite, naming its field; reports a file
     // that cannot be written; the old file is then left whole.
     bool save(const std::string& directory = RoomFile::kDirectory, std::string* problem = nullptr,
               const AtomicFile::BeforeRename& beforeRename = {}) const;

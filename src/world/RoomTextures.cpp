@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/RoomNameRegistry.h"
+#include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
 
 #include <set>
@@ -9,19 +10,10 @@
 
 namespace
 {
-// The merchant's room kept the picture's older name.
-std::string pictureFile(const std::string& folder, const std::string& key)
-{
-    if (key == "ff_shop")
-        return folder + "ff_merchant.png";
-    return folder + key + ".png";
-}
-
 // Registered room names of a floor, in registry order (by type, then list order).
 std::vector<std::string> roomsOf(int floor)
 {
-    if (RoomNameRegistry::table().empty())
-        RoomNameRegistry::fill();
+    RoomCatalog::ensureFilled();
     std::vector<std::string> names;
     for (const auto& [type, byFloor] : RoomNameRegistry::table())
     {
@@ -66,17 +58,24 @@ std::string RoomTextures::floorFolder(int floor)
     }
 }
 
+std::string RoomTextures::pictureFile(int floor, const std::string& key)
+{
+    // The merchant's room kept the picture's older name.
+    if (key == "ff_shop")
+        return floorFolder(floor) + "ff_merchant.png";
+    return floorFolder(floor) + key + ".png";
+}
+
 std::vector<RoomTextures::Picture> RoomTextures::pictures(const std::vector<int>& floors)
 {
     std::vector<Picture> result;
     std::set<std::string> seen;
     forEachTemplate(floors, [&](int floor, const std::string& name, const RoomFile& room) {
-        const std::string folder = floorFolder(floor);
         const std::pair<const std::string*, const char*> named[] = {
             {&room.texture, ""}, {&room.evilTexture, "bad"}, {&room.goodTexture, "good"}};
         for (const auto& [key, variant] : named)
             if (!key->empty() && seen.insert(*key).second)
-                result.push_back({*key, pictureFile(folder, *key), name, variant});
+                result.push_back({*key, pictureFile(floor, *key), name, variant});
     });
     return result;
 }

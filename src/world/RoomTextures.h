@@ -35,6 +35,8 @@ public:
     // "Assets/Sprites/Rooms/FirstFloor/" for floor 0, "SecondFloor/", "ThirdFloor/",
     // "Tutorial/" for the tutorial floor.
     static std::string floorFolder(int floor);
+    // The file the picture `key` of a room of that floor is loaded from.
+    static std::string pictureFile(int floor, const std::string& key);
 
     // Every room picture and door picture of the registered rooms of these floors
     // (floor indices as in RoomNameRegistry), in registry order. A template that

@@ -3,6 +3,7 @@
 #include "core/KeyedRegistry.h"
 #include "core/Logger.h"
 #include "core/RoomNameRegistry.h"
+#include "world/RoomCatalog.h"
 #include "world/Wall.h"
 
 namespace
@@ -90,9 +91,8 @@ std::unique_ptr<TextureManager::Group> WallRegistry::textureGroup()
 
 std::unique_ptr<TextureManager::Group> WallRegistry::wallMaskGroup()
 {
-    // The room names are a fixed set; fill them if nothing has yet (the content generator).
-    if (RoomNameRegistry::table().empty())
-        RoomNameRegistry::fill();
+    // Fill the room names if nothing has yet (the content generator).
+    RoomCatalog::ensureFilled();
     auto group = std::make_unique<TextureManager::Group>();
     for (const auto& [type, byFloor] : RoomNameRegistry::table())
     {

@@ -2,11 +2,14 @@
 // clicks, the start page's name rule, loading errors, save refusals, atomic
 // saving, the reset between rooms and deletions by index.
 #include "editor/EditorModel.h"
+
 #include "core/JsonReader.h"
 #include "core/RoomNameRegistry.h"
 #include "support/TestSupport.h"
 #include "world/PropRegistry.h"
+#include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
+#include "world/RoomValidator.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
 
@@ -65,7 +68,7 @@ class EditorModelTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        RoomNameRegistry::fill();
+        RoomCatalog::fill();
         PropRegistry::clear();
         PropRegistry::registerProps();
         WaterRegistry::clear();
@@ -512,7 +515,7 @@ TEST_F(EditorModelTest, RoomsTheGameCannotPlayAreRefusedWithTheReason)
         EditorModel model(kEnemies, rooms());
         ASSERT_TRUE(model.createRoom("refused", "ff_boss"));
         model.room = playableBossRoom("refused");
-        ASSERT_EQ(EditorModel::playProblem(model.room), "");
+        ASSERT_EQ(RoomValidator::problem(model.room.toRoomFile()), "");
         c.spoil(model.room);
         EXPECT_FALSE(model.save());
         EXPECT_TRUE(model.message().error);
@@ -525,10 +528,11 @@ TEST_F(EditorModelTest, RoomsTheGameCannotPlayAreRefusedWithTheReason)
     normal.type = ROOM_NORMAL;
     normal.doors.push_back({{50.f, 500.f}, DOOR_LEFT, true, true, {}});
     normal.doors.push_back({{950.f, 500.f}, DOOR_RIGHT, true, true, {}});
-    EXPECT_EQ(EditorModel::playProblem(normal), "");
+    EXPECT_EQ(RoomValidator::problem(normal.toRoomFile()), "");
     RoomTemplate tutorial = playableBossRoom("Tuto_3");
     tutorial.type = ROOM_HEAL;
-    EXPECT_EQ(EditorModel::playProblem(tutorial), "");
+    tutorial.texture = "Tuto_3";
+    EXPECT_EQ(RoomValidator::problem(tutorial.toRoomFile()), "");
 }
 
 TEST_F(EditorModelTest, SavingWritesAtomicallyAndAnInterruptedSaveLeavesTheOldFileWhole)

@@ -1,11 +1,12 @@
 // One source of truth for the room templates: every file under Assets/Rooms/,
-// opened in the editor and saved without a change, reads back as the same room
-// for the game and the same document for the editor.
+// opened in the editor and saved without a change, keeps every byte, and reads
+// back as the same room for the game and the same document for the editor.
 #include "core/JsonReader.h"
 #include "core/RoomNameRegistry.h"
 #include "creatures/EnemyDatabase.h"
 #include "editor/EditorModel.h"
 #include "support/TestSupport.h"
+#include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
 
 #include <json/value.h>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,16 @@ namespace
 {
 namespace fs = std::filesystem;
 
-TEST(EditorRoundTrip, EveryCommittedTemplateSavedUnchangedReadsBackTheSame)
+std::string slurp(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(EditorRoundTrip, EveryCommittedTemplateSavedUnchangedKeepsEveryByte)
 {
     LogCapture log;
-    RoomNameRegistry::fill();
+    RoomCatalog::fill();
     EnemyDatabase::loadData();
     const std::vector<std::string> enemies = EnemyDatabase::records().shared.nameList;
     const fs::path copies = fs::path(::testing::TempDir()) / "umbravale_editor_round_trip";
@@ -57,6 +66,7 @@ TEST(EditorRoundTrip, EveryCommittedTemplateSavedUnchangedReadsBackTheSame)
         ASSERT_TRUE(JsonReader::parseFile(entry.path().string(), committed));
         ASSERT_TRUE(JsonReader::parseFile(saved, written));
         EXPECT_EQ(written, committed) << "the committed file is not in the form the editor writes";
+        EXPECT_EQ(slurp(saved), slurp(entry.path().string())) << "saving an unchanged room changed its text";
     }
     EXPECT_GE(rooms, 37);
     EnemyDatabase::reset();

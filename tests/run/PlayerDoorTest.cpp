@@ -7,6 +7,7 @@
 #include "world/Graph.h"
 #include "world/OrientedNode.h"
 #include "world/PropRegistry.h"
+#include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         PlayerFixture::SetUp();
-        RoomNameRegistry::fill();
+        RoomCatalog::fill();
         PropRegistry::registerProps();
         WaterRegistry::registerPuddles();
         WallRegistry::registerWalls();
@@ -128,7 +129,7 @@ TEST_F(PlayerDoors, ADoorOpensOnlyOnceTheRoomIsClearedAndItsReachIsTheDoorsNotTh
 // centred on the door position plus its sprite offset.
 TEST(PlayerDoorEntry, EveryEntryPositionIsClearOfEveryGatePicture)
 {
-    RoomNameRegistry::fill();
+    RoomCatalog::fill();
     constexpr float kGateAcross = 260.f, kGateDeep = 260.f * 0.62f + 1.f;
     sf::Vector2f frame(0.f, 0.f);
     for (const Player::SheetLayout& sheet : Player::kSheets)

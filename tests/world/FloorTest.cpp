@@ -8,11 +8,16 @@
 #include "world/Graph.h"
 #include "world/OrientedNode.h"
 #include "world/Room.h"
+#include "world/RoomCatalog.h"
+#include "world/RoomFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace
@@ -420,5 +425,41 @@ TEST_F(FloorNavigation, TheExitPreviewKeepsItsLayoutAndNeverCoversThePlayer)
             }
         }
     EXPECT_GT(previews, 1000);
+}
+} // namespace
+
+namespace
+{
+// An author saves a new first-floor room under its family's name: the next start
+// finds it, and a seeded floor draws it like any shipped Normal room. The room is
+// written into a copy of the rooms folder, never into the tree.
+TEST_F(FloorNavigation, ANewFamilyTemplateIsDrawnByASeededFloor)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(RoomFile::kDirectory))
+        std::filesystem::copy_file(entry.path(), directory_ / entry.path().filename());
+    std::ifstream shipped(RoomFile::pathFor("ff_norm3"));
+    std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    text.replace(text.find("\"name\": \"ff_norm3\""), 18, "\"name\": \"ff_norm_test\"");
+    std::ofstream(directory_ / "ff_norm_test.json") << text;
+    Room::setTemplateDirectory(directory_.string() + "/");
+    RoomCatalog::fill(directory_.string() + "/");
+    ASSERT_EQ(RoomNameRegistry::names(ROOM_NORMAL, 0).back(), "ff_norm_test");
+
+    FakeRun run;
+    bool drawn = false;
+    for (unsigned seed = 0; seed < 20 && !drawn; ++seed)
+    {
+        std::srand(seed);
+        LogCapture log;
+        Floor floor(0);
+        floor.generateFloor(run.player());
+        for (const auto& node : floor.graph()->nodes)
+            drawn = drawn || node->name == "ff_norm_test";
+        if (floor.current()->name == "ff_norm_test")
+        {
+            EXPECT_EQ(log.count("Room: ff_norm_test"), 1);
+        }
+    }
+    EXPECT_TRUE(drawn) << "no floor of 20 seeds drew the new room";
 }
 } // namespace

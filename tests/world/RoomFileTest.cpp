@@ -1,5 +1,6 @@
 #include "world/RoomFile.h"
 #include "core/JsonReader.h"
+#include "core/Polygon.h"
 #include "support/TestSupport.h"
 #include "world/RoomTemplate.h"
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,7 +166,7 @@ TEST_F(RoomFileTest, EmptyListsAreWrittenAsNullAndReadAsEmpty)
     EXPECT_TRUE(root["restricted"][0]["boundaries"].isNull());
     EXPECT_FALSE(root.isMember("evilTexture")) << "only karma-dependent rooms carry the variant keys";
     EXPECT_FALSE(root.isMember("goodTexture"));
-    EXPECT_NE(read("bare").find("\"doors\" : null"), std::string::npos);
+    EXPECT_NE(read("bare").find("\"doors\": null"), std::string::npos);
 
     const RoomFile built = RoomFile::load(directory() + "bare.json");
     EXPECT_TRUE(built.doors.empty());
@@ -196,7 +198,9 @@ TEST_F(RoomFileTest, AbsentMembersFollowEachReadersRules)
     EXPECT_FALSE(edited.staticProps[0].neutral) << "the editor must show what the builder places";
     EXPECT_FALSE(edited.collections[0].neutral);
     EXPECT_FALSE(edited.karmaDependent);
-    EXPECT_EQ(edited.evilTexture, "") << "variants are read only for a karma-dependent room";
+    // The karma pictures are kept whatever the flag says, so saving never drops them.
+    EXPECT_EQ(edited.evilTexture, "stray_bad");
+    EXPECT_EQ(edited.toJson()["evilTexture"].asString(), "stray_bad");
     const std::vector<std::pair<std::string, bool>> expected{
         {"Kahiyu", false}, {"Zeyn", true}, {"Nazar", false}, {"Ghost", true}};
     EXPECT_EQ(edited.spawners[0].enemies, expected) << "an unknown enemy name survives the editor";
@@ -305,3 +309,56 @@ TEST_F(RoomFileTest, SaveRefusesNamesOutsideTheRoomFolder)
     EXPECT_FALSE(t.save(directory() + "no_such_folder/")) << "a file that cannot be opened is a failure";
     EXPECT_GE(log.count("Cannot"), 6);
 }
+
+namespace
+{
+// Whatever float the editor holds, the text it writes reads back as that float in
+// both readers, in its shortest form; a value with no JSON form (a position typed
+// as 1e39 becomes +inf) is refused, naming the field, and nothing is written.
+TEST_F(RoomFileTest, EveryFiniteFloatIsWrittenShortestAndReadsBackAndNonFiniteOnesAreRefused)
+{
+    const struct
+    {
+        float value;
+        const char* text; // as it stands in the file
+    } finite[] = {
+        {0.7f, "0.7"},
+        {52.f, "52.0"},
+        {-180.f, "-180.0"},
+        {0.f, "0.0"},
+        {123456.79f, "123456.79"},
+        {1e-5f, "1e-05"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {-3.4028235e38f, "-3.4028235e+38"},
+        {1e-45f, "1e-45"},
+    };
+    for (const auto& c : finite)
+    {
+        SCOPED_TRACE(c.text);
+        RoomTemplate t;
+        t.name = "numbers";
+        t.texture = "ff_norm1";
+        t.doors.push_back({{c.value, 1.f}, DOOR_TOP, true, true, {0.f, 0.f}});
+        ASSERT_TRUE(t.save(directory()));
+        EXPECT_NE(read("numbers").find("\"x\": " + std::string(c.text) + ",\n"), std::string::npos) << read("numbers");
+        EXPECT_EQ(RoomFile::load(directory() + "numbers.json").doors.at(0).position.x, c.value);
+        EXPECT_EQ(RoomTemplate::load(directory() + "numbers.json", kEnemies).doors.at(0).position.x, c.value);
+    }
+
+    const float kNotFinite[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::quiet_NaN()};
+    for (const float value : kNotFinite)
+    {
+        RoomTemplate t;
+        t.name = "refused";
+        t.texture = "ff_norm1";
+        t.boundary = Polygon({{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}});
+        t.walls.push_back({{5.f, 5.f}, "wall_01", Polygon({{0.f, 0.f}, {1.f, value}}, {5.f, 5.f})});
+        std::string why;
+        EXPECT_FALSE(t.save(directory(), &why));
+        EXPECT_NE(why.find("walls[0].boundaries[1].y is not a finite number"), std::string::npos) << why;
+        EXPECT_FALSE(std::filesystem::exists(directory() + "refused.json"));
+        EXPECT_FALSE(std::filesystem::exists(directory() + "refused.json.saving"));
+    }
+}
+} // namespace

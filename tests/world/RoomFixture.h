@@ -7,6 +7,7 @@
 #include "support/FakeRun.h"
 #include "world/PropRegistry.h"
 #include "world/Room.h"
+#include "world/RoomCatalog.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
 
@@ -46,7 +47,7 @@ class RoomFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RoomNameRegistry::fill();
+        RoomCatalog::fill();
         PropRegistry::registerProps();
         WaterRegistry::registerPuddles();
         WallRegistry::registerWalls();
@@ -72,7 +73,7 @@ protected:
         PropRegistry::clear();
         WaterRegistry::clear();
         WallRegistry::clear();
-        RoomNameRegistry::fill();
+        RoomCatalog::fill();
         std::error_code ignored;
         std::filesystem::remove_all(directory_, ignored);
     }

@@ -4,12 +4,14 @@
 #include "core/Polygon.h"
 #include "core/RoomNameRegistry.h"
 #include "creatures/EnemyDatabase.h"
+#include "run/Player.h"
 #include "support/TestSupport.h"
 #include "world/PropRegistry.h"
-#include "world/RoomFile.h"
-#include "run/Player.h"
 #include "world/Props.h"
+#include "world/RoomCatalog.h"
+#include "world/RoomFile.h"
 #include "world/RoomTemplate.h"
+#include "world/RoomValidator.h"
 #include "world/Wall.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
@@ -45,20 +47,13 @@ struct NamedRoom
 
 std::vector<NamedRoom> registeredRooms()
 {
-    RoomNameRegistry::fill();
+    RoomCatalog::fill();
     std::vector<NamedRoom> rooms;
     for (const auto& [type, floors] : RoomNameRegistry::table())
         for (const auto& [floor, names] : floors)
             for (const std::string& name : names)
                 rooms.push_back({name, type, floor});
     return rooms;
-}
-
-bool hasDoor(const RoomFile& room, int direction, bool input, bool output)
-{
-    return std::any_of(room.doors.begin(), room.doors.end(),
-                       [&](const DoorRecord& d)
-                       { return d.direction == direction && (!input || d.input) && (!output || d.output); });
 }
 
 float distance(sf::Vector2f a, sf::Vector2f b)
@@ -286,7 +281,7 @@ TEST_F(RoomTemplatesTest, NamesTypesAndPicturesMatchTheRoomLists)
         EXPECT_GE(karmaRooms[floor], 2) << "floor " << floor << " needs a few karma-dependent rooms";
 }
 
-TEST_F(RoomTemplatesTest, DoorsLetTheGeneratorConnectEveryRoom)
+TEST_F(RoomTemplatesTest, EveryRoomPassesTheValidatorAndItsDoorsStandInTheOpen)
 {
     for (const NamedRoom& r : rooms)
     {
@@ -295,32 +290,12 @@ TEST_F(RoomTemplatesTest, DoorsLetTheGeneratorConnectEveryRoom)
         const Floorplan plan(room);
         for (const DoorRecord& d : room.doors)
         {
-            EXPECT_GE(d.direction, 0);
-            EXPECT_LE(d.direction, 3);
+            // Stricter than the floor outline alone: no zone or solid prop on a door either.
             EXPECT_TRUE(plan.walkable(d.position))
                 << "door " << d.direction << " at " << d.position.x << ", " << d.position.y << " is off the floor";
         }
-        const auto outputs =
-            std::count_if(room.doors.begin(), room.doors.end(), [](const DoorRecord& d) { return d.output; });
-        // The player comes in at the door opposite the one used, and first enters every floor at a Bottom door.
-        EXPECT_TRUE(hasDoor(room, DOOR_BOTTOM, true, false));
-        if (r.floor == TUTORIAL_FLOOR)
-        {
-            // A chain of single children: the Top door leads on (the last one is the "last door").
-            EXPECT_TRUE(hasDoor(room, DOOR_TOP, false, true));
-            continue;
-        }
-        if (r.type == ROOM_BOSS)
-        {
-            // The Top door ends the floor once the boss is dead.
-            EXPECT_TRUE(hasDoor(room, DOOR_TOP, false, true));
-            continue;
-        }
-        // Any other room may get up to three children, one per side, and be entered from either side.
-        EXPECT_GE(outputs, 3);
-        EXPECT_TRUE(hasDoor(room, DOOR_LEFT, true, true));
-        EXPECT_TRUE(hasDoor(room, DOOR_TOP, false, true));
-        EXPECT_TRUE(hasDoor(room, DOOR_RIGHT, true, true));
+        // The rules every playable room meets, doors included, stated once for the editor and the floors.
+        EXPECT_EQ(RoomValidator::problem(room), "");
     }
 }
 

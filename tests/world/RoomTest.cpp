@@ -90,6 +90,26 @@ TEST_F(RoomBuild, AMissingTemplateIsAParseFailure)
     }
 }
 
+// A member of the wrong type ends the build with the same error, but the log has
+// said first which file and which key, so the author can mend it.
+TEST_F(RoomBuild, AWrongTypeNamesTheFileAndTheKeyBeforeTheParseFailure)
+{
+    writeTemplate("mistyped", roomJson("mistyped", 0, "\"doors\":[{\"x\":100,\"y\":\"far\"}]"));
+    LogCapture log;
+    FakeRun run;
+    Floor floor(0);
+    try
+    {
+        Room::buildRoom(run.player(), "mistyped", nullptr, floor);
+        FAIL() << "expected a parse failure";
+    }
+    catch (const std::runtime_error& e)
+    {
+        EXPECT_STREQ(e.what(), "Failed to parse room file");
+    }
+    EXPECT_NE(log.text().find("mistyped.json: \"doors[0].y\" should be a number"), std::string::npos) << log.text();
+}
+
 struct DoorCase
 {
     const char* label;

@@ -4,6 +4,7 @@
 
 #include "core/RoomNameRegistry.h"
 #include "support/TestSupport.h"
+#include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ namespace
 class RoomTexturesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RoomNameRegistry::fill(); }
-    void TearDown() override { RoomNameRegistry::fill(); }
+    void SetUp() override { RoomCatalog::fill(); }
+    void TearDown() override { RoomCatalog::fill(); }
 };
 
 TEST_F(RoomTexturesTest, KeysLoadFromTheirFloorsFolders)

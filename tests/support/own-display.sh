@@ -7,6 +7,9 @@ scratch=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+# Should this script be killed outright (a time-out, an aborted run), the display goes too.
+wrapper=$$
+(while kill -0 "$wrapper" 2>/dev/null; do sleep 1; done; kill "$xvfb" 2>/dev/null; rm -rf "$scratch") &
 # Xvfb writes its display number once it accepts clients.
 for _ in $(seq 1 400); do
   [ -n "$(tr -d '\n' < "$scratch/display")" ] && break

@@ -19,6 +19,7 @@
 #include "world/Pentagram.h"
 #include "world/PropRegistry.h"
 #include "world/Room.h"
+#include "world/RoomCatalog.h"
 #include "world/RunContext.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
@@ -122,7 +123,7 @@ void Playtest::prepare()
     EnemyDatabase::loadData();
     KahiyuProj::loadParameters();
     registerEnemyKinds();
-    RoomNameRegistry::fill();
+    RoomCatalog::ensureFilled();
     ItemRegistry::registerItems();
     if (PropRegistry::size() == 0)
         PropRegistry::registerProps();

@@ -100,7 +100,8 @@ protected:
     EditorModel editingSquare() const
     {
         EditorModel model(kEnemies, rooms());
-        EXPECT_TRUE(model.createRoom("square", "no_such_texture"));
+        // A picture the floors have: the room is judged on what the test draws in it.
+        EXPECT_TRUE(model.createRoom("square", "ff_norm1"));
         squareOutline(model.room);
         return model;
     }

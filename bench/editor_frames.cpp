@@ -1,7 +1,8 @@
 // Times the room editor's frame: the template with the most elements, every kind
 // shown, its settings window and the prop selection window open, against a
 // reference frame (clear + one full-window textured sprite) measured in the same
-// run, their frames alternating. The editor should stay within 3 reference frames.
+// run, their frames alternating. The editor should stay within 3 reference frames
+// while placing, and within 2 while a door is dragged.
 // Run on an X display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/editor_frames [frames]
 
@@ -123,31 +124,56 @@ int main(int argc, char** argv)
     full.loadFromImage(noise);
     const sf::Sprite fullSprite(full);
 
-    std::vector<double> editor, reference;
-    for (int frame = -10; frame < frames; ++frame)
+    // One editor frame as the screen runs it: the model, the view with the grid, the windows.
+    auto measure = [&](const char* what, const std::function<void(int)>& step)
     {
-        const double r = timeFrame(window, [&] { window.draw(fullSprite); });
-        const double t = timeFrame(window,
-                                   [&]
-                                   {
-                                       GuiBinding::update(window, 1.f / 60.f);
-                                       model.update(1.f / 60.f, {}, {500.f + static_cast<float>(frame), 500.f});
-                                       view.draw(window, model);
-                                       panel.drawSettings(model);
-                                       panel.drawSelection(model);
-                                       model.applyRemovals();
-                                       GuiBinding::render(window);
-                                   });
-        if (frame >= 0)
+        std::vector<double> editor, reference;
+        for (int frame = -10; frame < frames; ++frame)
         {
-            reference.push_back(r);
-            editor.push_back(t);
+            const double r = timeFrame(window, [&] { window.draw(fullSprite); });
+            const double t = timeFrame(window,
+                                       [&]
+                                       {
+                                           GuiBinding::update(window, 1.f / 60.f);
+                                           step(frame);
+                                           view.draw(window, model);
+                                           panel.drawSettings(model, model.followerPosition());
+                                           panel.drawSelection(model);
+                                           model.applyRemovals();
+                                           if (!model.dragging())
+                                               model.settle();
+                                           GuiBinding::render(window);
+                                       });
+            if (frame >= 0)
+            {
+                reference.push_back(r);
+                editor.push_back(t);
+            }
         }
-    }
-    const double ref = median(reference), ed = median(editor);
-    std::printf("room %s (%zu elements), prop selection open\n", largest.c_str(), most);
-    std::printf("reference frame: median %.2f ms\n", ref);
-    std::printf("editor frame:    median %.2f ms (%.2f x reference, goal <= 3)\n", ed, ed / ref);
+        const double ref = median(reference), ed = median(editor);
+        std::printf("%s\n", what);
+        std::printf("  reference frame: median %.2f ms\n", ref);
+        std::printf("  editor frame:    median %.2f ms (%.2f x reference)\n", ed, ed / ref);
+    };
+    std::printf("room %s (%zu elements)\n", largest.c_str(), most);
+    measure("placing a prop, prop selection open (goal <= 3 x reference)",
+            [&](int frame) {
+                model.update(1.f / 60.f, {}, {500.f + static_cast<float>(frame), 500.f});
+            });
+
+    // Dragging the first door across the room, the grid shown and snapping on.
+    model.stopPlacing();
+    const sf::Vector2f door = model.room.doors.empty() ? sf::Vector2f() : model.room.doors.front().position;
+    if (!model.beginDrag(door))
+        std::printf("nothing to drag\n");
+    measure("dragging a door (goal <= 2 x reference)",
+            [&](int frame)
+            {
+                const sf::Vector2f to = door + sf::Vector2f(static_cast<float>(frame % 200), 0.f);
+                model.update(1.f / 60.f, {}, to);
+                model.dragTo(to);
+            });
+    model.endDrag();
     GuiBinding::shutdown();
     return 0;
 }

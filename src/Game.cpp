@@ -10,6 +10,7 @@
 #include "menus/Logo.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuExits.h"
+#include "menus/RoomTrial.h"
 #include "run/RunExits.h"
 #include "world/RoomCatalog.h"
 
@@ -86,6 +87,12 @@ void Game::start(const std::filesystem::path& contentRoot, const std::vector<std
     // The floors draw from the room templates found now: one an author saved joins the game.
     RoomCatalog::fill();
     Engine* engine = Engine::instance();
+    // An author's "--room NAME" goes straight into that room.
+    if (const std::string room = RoomTrial::requested(arguments); !room.empty())
+    {
+        RoomTrial::start(room);
+        return;
+    }
     MainMenuState::mainMenuGroup()->load();
     engine->currentState = new Logo();
 }

@@ -10,6 +10,7 @@
 #include "world/WaterRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -67,6 +68,8 @@ void EditorModel::resetEditState()
     showOutline = showDoors = showProps = showSpawners = showWaters = showWalls = true;
     stopPlacing();
     removals_.clear();
+    selection_.reset();
+    dragging_ = false;
 }
 
 bool EditorModel::editRoom(const std::string& name)
@@ -127,6 +130,7 @@ bool EditorModel::editRoom(const std::string& name)
         camera.centre = (low + high) / 2.f;
     }
     page_ = Page::Editing;
+    history_.reset(room, true);
     Logger::Info("Room editor: editing " + path);
     setMessage("Editing room \"" + name + "\"" + note, false);
     return true;
@@ -144,6 +148,7 @@ bool EditorModel::createRoom(const std::string& name, const std::string& texture
     room.name = name;
     room.texture = textureKey;
     page_ = Page::Editing;
+    history_.reset(room, true);
     std::string text = "New room \"" + name + "\"";
     bool warning = false;
     if (const sf::Texture* picture = TextureManager::getTexture(textureKey))
@@ -196,8 +201,249 @@ bool EditorModel::save()
         setMessage("Not saved: " + why, true);
         return false;
     }
+    history_.record(room);
+    history_.markSaved();
     setMessage("Saved " + directory_ + room.name + ".json", false);
     return true;
+}
+
+bool EditorModel::writeForTrial(const std::string& folder)
+{
+    if (const std::string problem = RoomValidator::problem(room.toRoomFile()); !problem.empty())
+    {
+        setMessage("Cannot play this room: " + problem, true);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::string why;
+    if (!room.save(folder, &why))
+    {
+        setMessage("Cannot play this room: " + why, true);
+        return false;
+    }
+    return true;
+}
+
+void EditorModel::settle()
+{
+    if (page_ == Page::Editing && !dragging_)
+        history_.record(room);
+}
+
+bool EditorModel::undo()
+{
+    settle();
+    if (!history_.undo(room))
+    {
+        setMessage("Nothing to undo", false);
+        return false;
+    }
+    // Remembered indices may name entries the undone room does not have.
+    stopPlacing();
+    selection_.reset();
+    setMessage("Undone", false);
+    return true;
+}
+
+bool EditorModel::redo()
+{
+    settle();
+    if (!history_.redo(room))
+    {
+        setMessage("Nothing to redo", false);
+        return false;
+    }
+    stopPlacing();
+    selection_.reset();
+    setMessage("Redone", false);
+    return true;
+}
+
+sf::Vector2f EditorModel::snapped(sf::Vector2f world) const
+{
+    if (!snapToGrid)
+        return world;
+    return {std::round(world.x / kGridStep) * kGridStep, std::round(world.y / kGridStep) * kGridStep};
+}
+
+std::optional<EditorModel::Selection> EditorModel::pick(sf::Vector2f world) const
+{
+    const float reach = kGrabReach / camera.zoom;
+    std::optional<Selection> best;
+    float bestDistance = reach;
+    auto consider = [&](sf::Vector2f at, Selection what)
+    {
+        const float d = std::hypot(at.x - world.x, at.y - world.y);
+        if (d <= bestDistance)
+        {
+            bestDistance = d;
+            best = what;
+        }
+    };
+    if (showOutline)
+        for (std::size_t i = 0; i < room.boundary.vertexCount(); ++i)
+            consider(room.boundary.point(i), {Grab::Vertex, i});
+    if (showDoors)
+        for (std::size_t i = 0; i < room.doors.size(); ++i)
+            consider(room.doors[i].position, {Grab::Door, i});
+    if (showProps)
+    {
+        for (std::size_t i = 0; i < room.staticProps.size(); ++i)
+            consider(room.staticProps[i].position, {Grab::StaticProp, i});
+        for (std::size_t c = 0; c < room.collections.size(); ++c)
+            for (std::size_t i = 0; i < room.collections[c].items.size(); ++i)
+                consider(room.collections[c].items[i].position, {Grab::CollectionItem, c, i});
+    }
+    if (showSpawners)
+        for (std::size_t i = 0; i < room.spawners.size(); ++i)
+            consider(room.spawners[i].position, {Grab::Spawner, i});
+    if (showWaters)
+        for (std::size_t i = 0; i < room.waters.size(); ++i)
+            consider(room.waters[i].position, {Grab::Water, i});
+    if (showWalls)
+        for (std::size_t i = 0; i < room.walls.size(); ++i)
+            consider(room.walls[i].position, {Grab::Wall, i});
+    return best;
+}
+
+sf::Vector2f* EditorModel::selectedPosition()
+{
+    if (!selection_)
+        return nullptr;
+    const Selection& s = *selection_;
+    switch (s.what)
+    {
+    case Grab::Vertex:
+        return s.index < room.boundary.vertexCount() ? &room.boundary.vertex(s.index).position : nullptr;
+    case Grab::Door:
+        return s.index < room.doors.size() ? &room.doors[s.index].position : nullptr;
+    case Grab::StaticProp:
+        return s.index < room.staticProps.size() ? &room.staticProps[s.index].position : nullptr;
+    case Grab::CollectionItem:
+        return s.index < room.collections.size() && s.item < room.collections[s.index].items.size()
+                   ? &room.collections[s.index].items[s.item].position
+                   : nullptr;
+    case Grab::Spawner:
+        return s.index < room.spawners.size() ? &room.spawners[s.index].position : nullptr;
+    case Grab::Water:
+        return s.index < room.waters.size() ? &room.waters[s.index].position : nullptr;
+    case Grab::Wall:
+        return s.index < room.walls.size() ? &room.walls[s.index].position : nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<sf::Vector2f> EditorModel::selectionPosition() const
+{
+    sf::Vector2f* at = const_cast<EditorModel*>(this)->selectedPosition();
+    return at ? std::optional<sf::Vector2f>(*at) : std::nullopt;
+}
+
+bool EditorModel::beginDrag(sf::Vector2f world)
+{
+    if (page_ != Page::Editing)
+        return false;
+    selection_ = pick(world);
+    sf::Vector2f* at = selectedPosition();
+    dragging_ = at != nullptr;
+    if (at)
+        dragOffset_ = *at - world;
+    return dragging_;
+}
+
+void EditorModel::dragTo(sf::Vector2f world)
+{
+    sf::Vector2f* at = dragging_ ? selectedPosition() : nullptr;
+    if (!at)
+        return;
+    const sf::Vector2f target = snapped(world + dragOffset_);
+    if (selection_->what == Grab::Wall)
+        // The wall's outline goes with it.
+        room.walls[selection_->index].outline.setPosition(target);
+    *at = target;
+}
+
+void EditorModel::endDrag()
+{
+    dragging_ = false;
+    settle();
+}
+
+bool EditorModel::insertVertex(sf::Vector2f world)
+{
+    const std::size_t n = room.boundary.vertexCount();
+    if (page_ != Page::Editing || n < 2)
+        return false;
+    const float reach = kGrabReach / camera.zoom;
+    std::optional<std::size_t> edge;
+    sf::Vector2f onEdge;
+    float bestDistance = reach;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const sf::Vector2f a = room.boundary.point(i), b = room.boundary.point((i + 1) % n);
+        const sf::Vector2f ab = b - a;
+        const float length2 = ab.x * ab.x + ab.y * ab.y;
+        const float t =
+            length2 > 0.f ? std::clamp(((world - a).x * ab.x + (world - a).y * ab.y) / length2, 0.f, 1.f) : 0.f;
+        const sf::Vector2f nearest = a + ab * t;
+        const float d = std::hypot(world.x - nearest.x, world.y - nearest.y);
+        if (d <= bestDistance)
+        {
+            bestDistance = d;
+            edge = i;
+            onEdge = nearest;
+        }
+    }
+    if (!edge)
+    {
+        setMessage("No outline edge under the pointer to put a vertex on", true);
+        return false;
+    }
+    std::vector<sf::Vector2f> local;
+    const sf::Vector2f anchor = room.boundary.getPosition();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        local.push_back(room.boundary.point(i) - anchor);
+        if (i == *edge)
+            local.push_back(onEdge - anchor);
+    }
+    room.boundary = Polygon(local, anchor);
+    selection_ = Selection{Grab::Vertex, *edge + 1};
+    return true;
+}
+
+void EditorModel::zoomAt(sf::Vector2f screen, float notches)
+{
+    const sf::Vector2f before = camera.toWorld(screen);
+    camera.zoom = std::clamp(camera.zoom * std::pow(kWheelZoomStep, notches), kMinZoom, kMaxZoom);
+    camera.centre += before - camera.toWorld(screen);
+}
+
+std::string EditorModel::placingLabel() const
+{
+    switch (placing_)
+    {
+    case Placing::Vertices:
+        return "Placing Vertex";
+    case Placing::Doors:
+        return "Placing Doors";
+    case Placing::Props:
+        return "Placing Prop";
+    case Placing::Spawners:
+        return "Placing Spawner";
+    case Placing::Waters:
+        return "Placing Water";
+    case Placing::Walls:
+        return "Placing Wall";
+    case Placing::WallOutline:
+        return "Placing Wall Boundaries";
+    case Placing::Zone:
+        return "Placing Restricted Area";
+    case Placing::None:
+        break;
+    }
+    return "";
 }
 
 void EditorModel::backToStart()
@@ -298,7 +544,10 @@ bool EditorModel::click(Click button, sf::Vector2f p, bool controlHeld)
         return false;
     const bool left = button == Click::Left;
     if (left && placesOnTheFloor() && !controlHeld && !room.boundary.contains(p))
+    {
+        setMessage("Nothing placed: the point is off the room outline (hold left Control to place it there)", true);
         return false;
+    }
     if (!left)
     {
         switch (placing_)
@@ -335,7 +584,10 @@ bool EditorModel::click(Click button, sf::Vector2f p, bool controlHeld)
         return true;
     case Placing::Props:
         if (selectedProp_.empty())
+        {
+            setMessage("Nothing placed: choose a prop in \"Prop Selection\" first", true);
             return false;
+        }
         if (placingStatic_)
         {
             RoomTemplate::StaticProp prop;
@@ -353,14 +605,20 @@ bool EditorModel::click(Click button, sf::Vector2f p, bool controlHeld)
         return true;
     case Placing::Waters:
         if (selectedWater_.empty())
+        {
+            setMessage("Nothing placed: choose a puddle in \"Water Selection\" first", true);
             return false;
+        }
         room.waters.push_back(WaterRecord{p, selectedWater_});
         return true;
     case Placing::Walls:
     {
         const Wall* prototype = selectedWall_.empty() ? nullptr : WallRegistry::find(selectedWall_);
         if (!prototype)
+        {
+            setMessage("Nothing placed: choose a wall in \"Wall Selection\" first", true);
             return false;
+        }
         RoomTemplate::Wall wall;
         wall.position = p;
         wall.texture = selectedWall_;

@@ -2,6 +2,7 @@
 
 #include "core/Camera.h"
 #include "core/Polygon.h"
+#include "editor/EditHistory.h"
 #include "world/RoomFile.h"
 #include "world/RoomTemplate.h"
 
@@ -73,10 +74,34 @@ public:
         Left,
         Right,
     };
+    // What the mouse can take hold of and drag.
+    enum class Grab
+    {
+        Vertex,
+        Door,
+        StaticProp,
+        CollectionItem,
+        Spawner,
+        Water,
+        Wall,
+    };
+    struct Selection
+    {
+        Grab what;
+        std::size_t index;    // in its list (the vertex of the outline)
+        std::size_t item = 0; // the item of a collection
+        friend bool operator==(const Selection&, const Selection&) = default;
+    };
 
     static constexpr float kMinZoom = 0.05f;
     static constexpr float kMaxZoom = 5.f;
     static constexpr float kPanSpeed = 1000.f;
+    // The snapping grid's step, in room pixels.
+    static constexpr float kGridStep = 50.f;
+    // How near (in screen pixels) the pointer must be to take hold of an element.
+    static constexpr float kGrabReach = 14.f;
+    // One wheel notch zooms by this factor.
+    static constexpr float kWheelZoomStep = 1.1f;
     // The labels of the room types 0-5, in that order.
     static constexpr std::array<const char*, 6> kRoomTypeLabels = {"Normal", "Boss", "Shop",
                                                                    "Elite",  "Heal", "Soul Balance"};
@@ -99,6 +124,44 @@ public:
     bool save();
     // "back": to the start page, the room kept until the next edit or create.
     void backToStart();
+
+    // Takes the room as it stands into the undo history once an edit has settled
+    // (the screen calls it when no drag or typing is under way).
+    void settle();
+    // Control + Z and Control + Y: the room as it was before the last edit, or
+    // after the edit undone; false (and a message) when there is none.
+    bool undo();
+    bool redo();
+    // The room differs from its file: shown in the title, confirmed before it is dropped.
+    bool unsaved() const { return history_.unsaved(); }
+
+    // The grid: a point moved to the nearest grid crossing when snapping is on.
+    sf::Vector2f snapped(sf::Vector2f world) const;
+    bool snapToGrid = true;
+    // The element nearest `world` within kGrabReach screen pixels, if any.
+    std::optional<Selection> pick(sf::Vector2f world) const;
+    // A left press outside any placing mode: selects what lies under the pointer
+    // (nothing when nothing does) and takes hold of it; dragTo moves it, endDrag lets go.
+    bool beginDrag(sf::Vector2f world);
+    void dragTo(sf::Vector2f world);
+    void endDrag();
+    bool dragging() const { return dragging_; }
+    const std::optional<Selection>& selection() const { return selection_; }
+    // Where the selected element stands, if any.
+    std::optional<sf::Vector2f> selectionPosition() const;
+    // A vertex on the room outline's edge nearest `world` (within reach), between
+    // its two ends; false when no edge is near.
+    bool insertVertex(sf::Vector2f world);
+    // The mouse wheel: zooms by kWheelZoomStep per notch keeping the room point
+    // under the pointer where it is.
+    void zoomAt(sf::Vector2f screen, float notches);
+    // The placing mode in words ("Placing Doors"), or "" when none.
+    std::string placingLabel() const;
+
+    // "Play this room": writes the room as it stands into `folder` (never into
+    // the rooms folder) for a trial run; false with the reason shown when the
+    // game could not play it.
+    bool writeForTrial(const std::string& folder);
 
     // Zoom, pan and the prototype that follows the mouse.
     void update(float dt, const HeldKeys& keys, sf::Vector2f mouseWorld);
@@ -168,6 +231,8 @@ private:
     };
 
     void resetEditState();
+    // The position the selection stands for, to move it.
+    sf::Vector2f* selectedPosition();
     bool placesOnTheFloor() const;
     void removeNow(const Removal& removal);
     // Keeps the remembered wall and collection pointing at the same entry after an erase.
@@ -187,6 +252,10 @@ private:
     sf::Vector2f follower_;
     std::vector<Removal> removals_;
     Message message_;
+    EditHistory history_;
+    std::optional<Selection> selection_;
+    bool dragging_ = false;
+    sf::Vector2f dragOffset_;
 };
 
 // Copies `text` into a fixed text field, cut to fit with its terminating zero.

@@ -397,6 +397,46 @@ EditorPanel::EditorPanel()
 {
 }
 
+void EditorPanel::unlessUnsaved(const EditorModel& model, std::function<void()> action)
+{
+    if (model.page() == EditorModel::Page::Start && model.room.name.empty())
+    {
+        action();
+        return;
+    }
+    if (!model.unsaved())
+    {
+        action();
+        return;
+    }
+    pending_ = std::move(action);
+    confirmOpen_ = true;
+}
+
+void EditorPanel::drawConfirmation()
+{
+    if (!confirmOpen_)
+        return;
+    ImGui::SetNextWindowPos(ImVec2(760.f, 460.f), ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize(ImVec2(400.f, 120.f), ImGuiCond_Appearing);
+    ImGui::Begin("Unsaved changes", nullptr, ImGuiWindowFlags_NoCollapse);
+    ImGui::TextWrapped("The room has changes that are not saved. Drop them?");
+    if (ImGui::Button("Drop changes"))
+    {
+        confirmOpen_ = false;
+        if (pending_)
+            pending_();
+        pending_ = nullptr;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Cancel"))
+    {
+        confirmOpen_ = false;
+        pending_ = nullptr;
+    }
+    ImGui::End();
+}
+
 EditorPanel::Request EditorPanel::drawStartPage(EditorModel& model)
 {
     Request request = Request::None;
@@ -406,26 +446,50 @@ EditorPanel::Request EditorPanel::drawStartPage(EditorModel& model)
     ImGui::Text("Room Creation");
     ImGui::InputText("Name", typedName_.data(), typedName_.size());
     if (ImGui::Button("Edit Room"))
-        model.editRoom(typedName_.data());
+        unlessUnsaved(model, [&model, name = std::string(typedName_.data())] { model.editRoom(name); });
     ImGui::InputText("Texture", typedTexture_.data(), typedTexture_.size());
     if (ImGui::Button("Create Room"))
-        model.createRoom(typedName_.data(), typedTexture_.data());
+        unlessUnsaved(model, [&model, name = std::string(typedName_.data()),
+                              texture = std::string(typedTexture_.data())] { model.createRoom(name, texture); });
     if (ImGui::Button("Back"))
+        unlessUnsaved(model, [this] { leaveRequested_ = true; });
+    if (leaveRequested_)
+    {
+        leaveRequested_ = false;
         request = Request::LeaveEditor;
+    }
     ImGui::Separator();
     ImGui::TextWrapped("%s",
                        model.message().text.empty() ? "Names: letters, digits, _ and -" : model.message().text.c_str());
     ImGui::End();
+    drawConfirmation();
+    if (leaveRequested_)
+    {
+        leaveRequested_ = false;
+        request = Request::LeaveEditor;
+    }
     return request;
 }
 
-void EditorPanel::drawSettings(EditorModel& model)
+EditorPanel::Request EditorPanel::drawSettings(EditorModel& model, sf::Vector2f pointer)
 {
+    Request request = Request::None;
     RoomTemplate& room = model.room;
     ImGui::SetNextWindowPos(ImVec2(10.f, 10.f), ImGuiCond_Once);
     ImGui::SetNextWindowSize(ImVec2(520.f, 1060.f), ImGuiCond_Once);
-    ImGui::Begin("Room Settings");
-    ImGui::Text("%s", room.name.c_str());
+    // The mark of unsaved changes rides in the title; the window keeps one identity.
+    const std::string title = "Room Settings: " + room.name + (model.unsaved() ? " *" : "") + "###Room Settings";
+    ImGui::Begin(title.c_str());
+    ImGui::Text("%s%s", room.name.c_str(), model.unsaved() ? " (unsaved changes)" : "");
+    if (ImGui::Button("Play this room"))
+        request = Request::Play;
+    ImGui::SameLine();
+    ImGui::Text("Undo: Ctrl+Z  Redo: Ctrl+Y  Save: Ctrl+S");
+    ImGui::Text("Pointer: %.0f, %.0f   Grid %s (G)", pointer.x, pointer.y, model.snapToGrid ? "on" : "off");
+    const std::string placing = model.placingLabel();
+    ImGui::TextColored(kPlacingColour, "%s",
+                       placing.empty() ? "Not placing: drag an element to move it, Shift+click an edge for a vertex"
+                                       : placing.c_str());
     messageLine(model);
 
     const int type = room.type >= 0 && room.type < 6 ? room.type : 0;
@@ -467,6 +531,8 @@ void EditorPanel::drawSettings(EditorModel& model)
     if (iconButton("left_arrow", "back"))
         model.backToStart();
     ImGui::End();
+    drawConfirmation();
+    return request;
 }
 
 void EditorPanel::drawGallery(const char* title, const PrototypeGallery& gallery, const std::string& selected,

@@ -2,7 +2,10 @@
 
 #include "editor/PrototypeGallery.h"
 
+#include <SFML/System/Vector2.hpp>
+
 #include <array>
+#include <functional>
 #include <string>
 
 class EditorModel;
@@ -19,6 +22,8 @@ public:
         None,
         // "Back" on the start page: the screen leaves the editor after the frame's windows.
         LeaveEditor,
+        // "Play this room": the screen starts a run in the room after the frame's windows.
+        Play,
     };
 
     static constexpr std::size_t kFieldSize = 64;
@@ -28,13 +33,21 @@ public:
     EditorPanel();
 
     Request drawStartPage(EditorModel& model);
-    void drawSettings(EditorModel& model);
+    Request drawSettings(EditorModel& model, sf::Vector2f pointer);
     void drawSelection(EditorModel& model);
 
 private:
+    // Runs `action` at once when nothing unsaved would be dropped, else after the
+    // author confirms in the "Unsaved changes" window.
+    void unlessUnsaved(const EditorModel& model, std::function<void()> action);
+    void drawConfirmation();
+
     void drawGallery(const char* title, const PrototypeGallery& gallery, const std::string& selected,
                      EditorModel& model, void (EditorModel::*select)(const std::string&));
 
+    std::function<void()> pending_;
+    bool confirmOpen_ = false;
+    bool leaveRequested_ = false;
     Field typedName_{};
     Field typedTexture_{};
     PrototypeGallery props_;

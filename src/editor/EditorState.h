@@ -2,6 +2,8 @@
 
 #include "core/GameState.h"
 
+#include <SFML/System/Vector2.hpp>
+
 #include <memory>
 
 class EditorModel;
@@ -32,6 +34,10 @@ public:
 
 private:
     void leave();
+    // "Play this room": the room goes to a trial folder, the editor waits with every
+    // edit and its history, and the pause menu's exit comes back to it.
+    void play();
+    sf::Vector2f pointerWorld() const;
 
     std::unique_ptr<EditorModel> model_;
     std::unique_ptr<EditorWorldView> view_;

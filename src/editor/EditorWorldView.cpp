@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -23,6 +24,8 @@ const sf::Color kOutlineColour = sf::Color::Red;
 const sf::Color kReachColour(246, 226, 160);
 const sf::Color kArrowColour(230, 30, 40);
 const sf::Color kWallOutlineColour(255, 140, 40);
+const sf::Color kGridColour(255, 255, 255, 28);
+const sf::Color kSelectionColour(255, 230, 60);
 constexpr std::array<const char*, 4> kArrowKeys = {"left_arrow", "right_arrow", "top_arrow", "bottom_arrow"};
 
 // A still of a prototype's current frame, at `at` through the camera.
@@ -61,6 +64,27 @@ EditorWorldView::EditorWorldView() : lines_(sf::Lines)
     spawnerDot_.setRadius(kSpawnerRadius);
     spawnerDot_.setOrigin(kSpawnerRadius, kSpawnerRadius);
     spawnerDot_.setFillColor(sf::Color::Blue);
+}
+
+void EditorWorldView::addGrid(const sf::RenderTarget& target, const Camera& camera)
+{
+    const float step = EditorModel::kGridStep;
+    // Lines closer than this many screen pixels would only grey the picture.
+    if (step * camera.zoom < 8.f)
+        return;
+    const sf::Vector2f size(target.getSize());
+    const sf::Vector2f low = camera.toWorld({0.f, 0.f});
+    const sf::Vector2f high = camera.toWorld(size);
+    for (float x = std::floor(low.x / step) * step; x <= high.x; x += step)
+    {
+        lines_.append(sf::Vertex(camera.toScreen({x, low.y}), kGridColour));
+        lines_.append(sf::Vertex(camera.toScreen({x, high.y}), kGridColour));
+    }
+    for (float y = std::floor(low.y / step) * step; y <= high.y; y += step)
+    {
+        lines_.append(sf::Vertex(camera.toScreen({low.x, y}), kGridColour));
+        lines_.append(sf::Vertex(camera.toScreen({high.x, y}), kGridColour));
+    }
 }
 
 void EditorWorldView::addOutline(const Polygon& polygon, const Camera& camera, sf::Color colour, bool closed)
@@ -116,6 +140,9 @@ void EditorWorldView::draw(sf::RenderTarget& target, const EditorModel& model)
     picture.setPosition(camera.toScreen({0.f, 0.f}));
     picture.setScale(camera.zoom, camera.zoom);
     target.draw(picture);
+
+    if (model.snapToGrid)
+        addGrid(target, camera);
 
     if (model.showOutline)
     {
@@ -184,6 +211,19 @@ void EditorWorldView::draw(sf::RenderTarget& target, const EditorModel& model)
             drawWall(target, wall.texture, wall.position, camera);
             addOutline(wall.outline, camera, kWallOutlineColour);
         }
+
+    if (const std::optional<sf::Vector2f> selected = model.selectionPosition())
+    {
+        // A square round what the mouse holds.
+        const sf::Vector2f c = camera.toScreen(*selected);
+        const float r = EditorModel::kGrabReach;
+        const sf::Vector2f corners[] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
+        for (int i = 0; i < 4; ++i)
+        {
+            lines_.append(sf::Vertex(corners[i], kSelectionColour));
+            lines_.append(sf::Vertex(corners[(i + 1) % 4], kSelectionColour));
+        }
+    }
 
     if (model.placing() == EditorModel::Placing::Zone)
         addOutline(model.zoneBeingDrawn(), camera, kOutlineColour, false);

@@ -33,6 +33,8 @@ public:
     void draw(sf::RenderTarget& target, const EditorModel& model);
 
 private:
+    // The snapping grid, faint, over the part of the room on screen.
+    void addGrid(const sf::RenderTarget& target, const Camera& camera);
     void addOutline(const Polygon& polygon, const Camera& camera, sf::Color colour, bool closed = true);
     void drawProp(sf::RenderTarget& target, const std::string& name, sf::Vector2f at, const Camera& camera,
                   sf::Uint8 alpha = 255);

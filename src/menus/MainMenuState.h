@@ -48,13 +48,15 @@ public:
 
     static constexpr float kFrameDelay = 0.135f;
 
+    // The run's data registries (no textures), filled before its loading starts.
+    static void fillRunRegistries();
+
 private:
     void play();
     void tutorial();
     void options();
     void credits();
     void openEditor();
-    void fillRunRegistries();
 
     std::vector<std::unique_ptr<button>> buttons_;
     PreparedSets::Set runSet_;

@@ -38,7 +38,21 @@ constexpr unsigned kHealOrigin = 18;
 
 InGameState::InGameState(GroupList groups) : InGameState(std::move(groups), 0) {}
 
-InGameState::InGameState(GroupList groups, int floorIndex) : GameState(std::move(groups)), Run(floorIndex)
+InGameState::InGameState(GroupList groups, const std::string& trialRoom, float karma, std::function<void()> leaveTrial)
+    : InGameState(std::move(groups), 0, trialRoom, karma)
+{
+    if (leaveTrial && pauseButtons.size() == 3)
+        pauseButtons[2]->callback = [this, leave = std::move(leaveTrial)]
+        {
+            music.stop();
+            leave();
+        };
+}
+
+InGameState::InGameState(GroupList groups, int floorIndex) : InGameState(std::move(groups), floorIndex, {}, 0.f) {}
+
+InGameState::InGameState(GroupList groups, int floorIndex, const std::string& trialRoom, float karma)
+    : GameState(std::move(groups)), Run(floorIndex, trialRoom, karma)
 {
     currentRun = this;
     try

@@ -41,6 +41,9 @@ public:
     // A run on the first floor. Throws std::runtime_error "InGameState::InGameState:
     // Failed to load minimap shader" when that shader cannot be built.
     explicit InGameState(GroupList groups);
+    // A run in the one room `trialRoom` with the karma at `karma`, for an author; the
+    // pause menu's exit calls `leaveTrial` (the main menu when it is empty).
+    InGameState(GroupList groups, const std::string& trialRoom, float karma, std::function<void()> leaveTrial);
     ~InGameState() override;
 
     void update(float frameTime) override;
@@ -91,6 +94,7 @@ protected:
 
     // A run on the floor `floorIndex` (the tutorial's, for the tutorial).
     InGameState(GroupList groups, int floorIndex);
+    InGameState(GroupList groups, int floorIndex, const std::string& trialRoom, float karma);
 
     // Both end the run: the new screen becomes current and this one is released at
     // the end of the frame. The caller returns at once.

@@ -22,7 +22,7 @@ namespace
 constexpr const char* kFinalBossRoom = "tf_boss";
 }
 
-Run::Run(int floorIndex) : seed_(RunSeed::startRun())
+Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_(RunSeed::startRun())
 {
     camera_.zoom = 1.f;
 
@@ -49,7 +49,14 @@ Run::Run(int floorIndex) : seed_(RunSeed::startRun())
     RunContext::setActive(this);
     try
     {
-        if (floorIndex == TUTORIAL_FLOOR)
+        if (!trialRoom.empty())
+        {
+            // The karma first: the room's picture and props follow it.
+            changeKarma(trialKarma);
+            floor_ = std::make_unique<Floor>(floorIndex);
+            floor_->generateSingleRoom(player_.get(), trialRoom);
+        }
+        else if (floorIndex == TUTORIAL_FLOOR)
         {
             floor_ = std::make_unique<Floor>(0);
             floor_->generateTutorialFloor(player_.get());

@@ -4,6 +4,7 @@
 #include "world/RunContext.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class FloatingText;
@@ -20,8 +21,9 @@ class Run : public RunContext
 public:
     // Fills the data registries a run needs, makes the player and generates the floor
     // `floorIndex` (0 for a run, the tutorial's floor for the tutorial) with the player
-    // at the first room's Bottom door.
-    explicit Run(int floorIndex);
+    // at the first room's Bottom door. With a `trialRoom`, the floor is that one room
+    // (an author's trial) and the karma starts at `trialKarma`.
+    explicit Run(int floorIndex, const std::string& trialRoom = {}, float trialKarma = 0.f);
     ~Run() override;
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;

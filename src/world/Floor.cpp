@@ -8,6 +8,8 @@
 #include "world/Graph.h"
 #include "world/OrientedNode.h"
 #include "world/Room.h"
+#include "world/RoomFile.h"
+#include "world/RoomValidator.h"
 #include "world/RunContext.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 
 namespace
 {
@@ -215,6 +219,31 @@ void Floor::generateTutorialFloor(Entity* player)
     current_ = nodes[0];
     graph_->layoutGraph();
     replaceRoom(player, "Tuto_1");
+}
+
+Room* Floor::generateSingleRoom(Entity* player, const std::string& name)
+{
+    RoomFile file;
+    try
+    {
+        file = RoomFile::load(Room::templateDirectoryInUse() + name + ".json");
+    }
+    catch (const std::runtime_error& error)
+    {
+        Logger::Error("Room " + name + ": " + error.what());
+        throw std::runtime_error("Failed to parse room file");
+    }
+    if (const std::optional<int> floor = RoomValidator::floorOf(name, file.texture))
+        floorIndex = *floor;
+    graph_ = std::make_unique<Graph>();
+    OrientedNode* only = graph_->createNode(0);
+    only->name = name;
+    only->type = static_cast<RoomType>(file.type);
+    graph_->layoutGraph();
+    current_ = only;
+    Logger::Info("A floor of one room: " + name);
+    replaceRoom(player, name);
+    return room_.get();
 }
 
 void Floor::moveToRoom(Entity* player, int direction)

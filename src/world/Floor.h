@@ -47,6 +47,10 @@ public:
     // Generates the floor at floorIndex and builds its first room, which it returns.
     Room* generateFloor(Entity* player);
     void generateTutorialFloor(Entity* player);
+    // A floor of the one room `name`, of the type its template says, on the floor its
+    // name's family (or its picture's) gives: an author's trial of a room. Throws
+    // "Failed to parse room file" when the template cannot be read.
+    Room* generateSingleRoom(Entity* player, const std::string& name);
     // Leaves the current room through its first door of `direction` that has a
     // target; the player enters the new room at its first door of the opposite
     // direction. Nothing happens when no such door exists.

@@ -140,6 +140,13 @@ std::optional<RoomValidator::Family> RoomValidator::familyOf(const std::string& 
     return std::nullopt;
 }
 
+std::optional<int> RoomValidator::floorOf(const std::string& name, const std::string& texture)
+{
+    if (const std::optional<Family> family = familyOf(name))
+        return family->floor;
+    return floorOfKey(texture);
+}
+
 bool RoomValidator::pictureFileExists(const std::string& key, int floor)
 {
     std::error_code ignored;
@@ -189,7 +196,7 @@ std::string RoomValidator::problem(const RoomFile& room, const PictureCheck& pic
                kTypeLabels[room.type];
 
     // The picture a floor shows for this room must be one the game can load.
-    const std::optional<int> floor = family ? std::optional<int>(family->floor) : floorOfKey(room.texture);
+    const std::optional<int> floor = floorOf(room.name, room.texture);
     const std::pair<const char*, const std::string*> pictures[] = {
         {"texture", &room.texture}, {"evilTexture", &room.evilTexture}, {"goodTexture", &room.goodTexture}};
     if (room.texture.empty())

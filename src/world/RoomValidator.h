@@ -22,6 +22,9 @@ public:
         int floor = 0;
     };
     static std::optional<Family> familyOf(const std::string& name);
+    // The floor a room belongs to: its family's, else that of its picture's prefix
+    // ("ff", "sf", "tf", "Tu"); none for any other.
+    static std::optional<int> floorOf(const std::string& name, const std::string& texture);
 
     // Whether a picture key can be shown for a room of this floor (the floor of
     // the name's family, or of the key's own prefix). The game's check looks for

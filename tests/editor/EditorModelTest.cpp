@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -462,6 +463,7 @@ TEST_F(EditorModelTest, ANewRoomWithoutDoorsIsWrittenWithNullDoorsButTheEditorWi
     fs::remove(rooms() + "square.json");
 
     // No player could enter it: the editor says so and writes nothing.
+    model.room.texture = "ff_boss";
     EXPECT_FALSE(model.save());
     EXPECT_NE(model.message().text.find("Bottom door"), std::string::npos) << model.message().text;
     EXPECT_FALSE(fs::exists(rooms() + "square.json"));
@@ -674,5 +676,208 @@ TEST(EditorTextField, LongStringsAreCutToTheField)
     EXPECT_EQ(std::string(field.data()), "short");
     copyToField(field, "");
     EXPECT_EQ(field[0], '\0');
+}
+} // namespace
+
+namespace
+{
+// Undo walks back through every edit since the room was opened and redo forward
+// again; at each step the file saved is exactly the file of that state.
+TEST_F(EditorModelTest, UndoAndRedoReturnTheExactFileOfEveryStep)
+{
+    RoomTemplate stored = playableBossRoom("history");
+    ASSERT_TRUE(stored.save(rooms()));
+    const std::string opened = slurp(rooms() + "history.json");
+    EditorModel model(kEnemies, rooms());
+    ASSERT_TRUE(model.editRoom("history"));
+    EXPECT_FALSE(model.unsaved());
+
+    const struct
+    {
+        const char* what;
+        void (*edit)(EditorModel&);
+    } edits[] = {
+        {"a vertex placed",
+         [](EditorModel& m)
+         {
+             m.startPlacing(Placing::Vertices);
+             m.click(Click::Left, {-100.f, 500.f}, false);
+             m.stopPlacing();
+         }},
+        {"a door placed",
+         [](EditorModel& m)
+         {
+             m.startPlacing(Placing::Doors);
+             m.click(Click::Left, {300.f, 300.f}, false);
+             m.stopPlacing();
+         }},
+        {"a door moved",
+         [](EditorModel& m) {
+             m.room.doors[0].position = {450.f, 900.f};
+         }},
+        {"the type typed", [](EditorModel& m) { m.room.type = ROOM_ELITE; }},
+        {"a spawner deleted",
+         [](EditorModel& m)
+         {
+             m.requestRemoval(List::Spawners, 0);
+             m.applyRemovals();
+         }},
+        {"the outline cleared",
+         [](EditorModel& m)
+         {
+             m.requestClear(List::Boundary);
+             m.applyRemovals();
+         }},
+    };
+    // The file each state would be saved as, from the opened one on.
+    std::vector<std::string> files{opened};
+    auto fileNow = [&]
+    {
+        EXPECT_TRUE(model.room.save(rooms()));
+        return slurp(rooms() + "history.json");
+    };
+    for (const auto& e : edits)
+    {
+        SCOPED_TRACE(e.what);
+        e.edit(model);
+        model.settle();
+        EXPECT_TRUE(model.unsaved());
+        files.push_back(fileNow());
+        EXPECT_NE(files.back(), files[files.size() - 2]) << "the edit changed nothing";
+    }
+    for (std::size_t i = files.size() - 1; i > 0; --i)
+    {
+        ASSERT_TRUE(model.undo());
+        EXPECT_EQ(fileNow(), files[i - 1]) << "undo to step " << i - 1;
+    }
+    EXPECT_FALSE(model.undo()) << "nothing before the room as opened";
+    EXPECT_FALSE(model.unsaved());
+    for (std::size_t i = 1; i < files.size(); ++i)
+    {
+        ASSERT_TRUE(model.redo());
+        EXPECT_EQ(fileNow(), files[i]) << "redo to step " << i;
+    }
+    EXPECT_FALSE(model.redo());
+
+    // A new edit after an undo drops what was undone: undo then goes to the state before it.
+    ASSERT_TRUE(model.undo());
+    model.room.minEnemies = 0;
+    model.settle();
+    EXPECT_FALSE(model.redo());
+    ASSERT_TRUE(model.undo());
+    EXPECT_EQ(fileNow(), files[files.size() - 2]);
+    // Saving clears the mark; undoing past the save raises it again.
+    model.room = playableBossRoom("history");
+    model.settle();
+    ASSERT_TRUE(model.save()) << model.message().text;
+    EXPECT_FALSE(model.unsaved());
+    ASSERT_TRUE(model.undo());
+    EXPECT_TRUE(model.unsaved());
+}
+
+// The mouse takes hold of the element nearest the pointer (within reach at any
+// zoom), drags it on the 50 px grid, and lets it go as one step back; Shift on
+// an edge puts a vertex there; the wheel zooms round the point under the pointer.
+TEST_F(EditorModelTest, ElementsAreDraggedOnTheGridVerticesInsertedAndTheWheelZoomsAtThePointer)
+{
+    EditorModel model(kEnemies, rooms());
+    ASSERT_TRUE(model.createRoom("drag", "ff_boss"));
+    model.room = playableBossRoom("drag");
+    model.room.walls.push_back(
+        {{300.f, 300.f}, "wall_01", Polygon({{-10.f, 0.f}, {10.f, 0.f}, {0.f, 5.f}}, {300.f, 300.f})});
+    model.settle();
+
+    const struct
+    {
+        const char* what;
+        sf::Vector2f grab;
+        sf::Vector2f to;
+        sf::Vector2f (*where)(const RoomTemplate&);
+        sf::Vector2f expected;
+    } drags[] = {
+        {"the entrance door",
+         {505.f, 948.f},
+         {617.f, 888.f},
+         [](const RoomTemplate& r) { return r.doors[0].position; },
+         {600.f, 900.f}},
+        {"the spawner",
+         {500.f, 500.f},
+         {233.f, 770.f},
+         [](const RoomTemplate& r) { return r.spawners[0].position; },
+         {250.f, 750.f}},
+        {"a vertex of the outline",
+         {1000.f, 1000.f},
+         {1130.f, 1040.f},
+         [](const RoomTemplate& r) { return r.boundary.point(2); },
+         {1150.f, 1050.f}},
+        {"the wall, with its outline",
+         {300.f, 300.f},
+         {400.f, 180.f},
+         [](const RoomTemplate& r) { return r.walls[0].outline.point(0) + sf::Vector2f(10.f, 0.f); },
+         {400.f, 200.f}},
+    };
+    for (const auto& d : drags)
+    {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(model.beginDrag(d.grab));
+        model.dragTo(d.grab + (d.to - d.grab) * 0.5f);
+        model.dragTo(d.to);
+        model.endDrag();
+        EXPECT_EQ(d.where(model.room), d.expected);
+    }
+    EXPECT_EQ(model.room.walls[0].position, sf::Vector2f(400.f, 200.f));
+    EXPECT_FALSE(model.beginDrag({700.f, 700.f})) << "nothing lies there";
+    EXPECT_FALSE(model.selection());
+
+    // Grab reach is in screen pixels: zoomed out, a farther point still takes hold.
+    model.camera.zoom = 0.5f;
+    EXPECT_TRUE(model.beginDrag(model.room.spawners[0].position + sf::Vector2f(20.f, 0.f)));
+    model.endDrag();
+    model.camera.zoom = 1.f;
+
+    // Snapping off: the door goes exactly where it is dropped.
+    model.snapToGrid = false;
+    ASSERT_TRUE(model.beginDrag({600.f, 900.f}));
+    model.dragTo({612.5f, 903.f});
+    model.endDrag();
+    EXPECT_EQ(model.room.doors[0].position, sf::Vector2f(612.5f, 903.f));
+
+    // A vertex on the edge from (1000, 0) to the dragged corner, where the pointer meets it.
+    const std::size_t before = model.room.boundary.vertexCount();
+    ASSERT_TRUE(model.insertVertex({1058.f, 400.f}));
+    ASSERT_EQ(model.room.boundary.vertexCount(), before + 1);
+    EXPECT_NEAR(model.room.boundary.point(2).y, 400.f, 1.f);
+    EXPECT_NEAR(model.room.boundary.point(2).x, 1000.f + 150.f * 400.f / 1050.f, 1.f);
+    EXPECT_FALSE(model.insertVertex({500.f, 500.f})) << "no edge near the middle";
+
+    // Each drag and the insertion is one step back.
+    model.settle();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(model.undo()) << i;
+    EXPECT_EQ(model.room.doors[0].position, sf::Vector2f(500.f, 950.f));
+
+    // The wheel keeps the room point under the pointer in place.
+    const sf::Vector2f pointer(1500.f, 200.f);
+    const sf::Vector2f under = model.camera.toWorld(pointer);
+    model.zoomAt(pointer, 3.f);
+    EXPECT_NEAR(model.camera.zoom, std::pow(EditorModel::kWheelZoomStep, 3.f), 1e-4f);
+    EXPECT_NEAR(model.camera.toWorld(pointer).x, under.x, 0.01f);
+    EXPECT_NEAR(model.camera.toWorld(pointer).y, under.y, 0.01f);
+    model.zoomAt(pointer, -200.f);
+    EXPECT_EQ(model.camera.zoom, EditorModel::kMinZoom);
+}
+
+// A click that places nothing says why, and the placing mode is always named.
+TEST_F(EditorModelTest, AClickThatPlacesNothingSaysWhy)
+{
+    EditorModel model = editingSquare();
+    EXPECT_EQ(model.placingLabel(), "");
+    model.startPlacing(Placing::Spawners);
+    EXPECT_EQ(model.placingLabel(), "Placing Spawner");
+    EXPECT_FALSE(model.click(Click::Left, {2000.f, 2000.f}, false));
+    EXPECT_NE(model.message().text.find("off the room outline"), std::string::npos) << model.message().text;
+    model.startStaticProps();
+    EXPECT_FALSE(model.click(Click::Left, {500.f, 500.f}, false));
+    EXPECT_NE(model.message().text.find("choose a prop"), std::string::npos) << model.message().text;
 }
 } // namespace

@@ -463,3 +463,34 @@ TEST_F(FloorNavigation, ANewFamilyTemplateIsDrawnByASeededFloor)
     EXPECT_TRUE(drawn) << "no floor of 20 seeds drew the new room";
 }
 } // namespace
+
+namespace
+{
+// "--room NAME" and the editor's "Play this room": a floor of just that room, on
+// the floor its family gives, entered at its Bottom door's floor.
+TEST_F(FloorNavigation, ASingleRoomFloorIsThatRoomOnItsFamilysFloor)
+{
+    const struct
+    {
+        const char* name;
+        int floor;
+        RoomType type;
+    } cases[] = {{"ff_norm3", 0, ROOM_NORMAL}, {"sf_elite", 1, ROOM_ELITE}, {"tf_boss", 2, ROOM_BOSS}};
+    FakeRun run;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Floor floor(0);
+        Room* room = floor.generateSingleRoom(run.player(), c.name);
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(floor.floorIndex, c.floor);
+        EXPECT_EQ(floor.graph()->size(), 1u);
+        EXPECT_EQ(floor.current()->type, c.type);
+        EXPECT_EQ(room->name, c.name);
+        EXPECT_EQ(log.count(std::string("Room: ") + c.name), 1);
+    }
+    Floor floor(0);
+    EXPECT_THROW(floor.generateSingleRoom(run.player(), "no_such_room"), std::runtime_error);
+}
+} // namespace

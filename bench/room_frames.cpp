@@ -46,7 +46,7 @@ std::size_t loadPainted(const TextureManager::Group& group)
 {
     std::size_t loaded = 0;
     for (const auto& [key, path] : group.flatten())
-        if (std::filesystem::exists(path))
+        if (std::filesystem::exists(path) && !TextureManager::isPresent(key))
         {
             TextureManager::loadTexture(key, path);
             ++loaded;
@@ -118,6 +118,8 @@ int main(int argc, char** argv)
     for (const PreparedSets::Part& part : run)
         if (part.group)
             textures += loadPainted(*part.group);
+    // A run brings the later floors' rooms floor by floor; all three are drawn here.
+    textures += loadPainted(*PreparedSets::rooms());
     textures += loadPainted(*PreparedSets::props());
     textures += loadPainted(*PreparedSets::floorBackgrounds());
     textures += loadPainted(*PreparedSets::minimap());

@@ -139,7 +139,9 @@ int main()
 
     const unsigned all = std::max(1u, std::thread::hardware_concurrency());
     const double oneThread = playToFirstFrame(engine, 1);
+    const std::size_t decodesBeforePlay = TextureManager::decodeCount();
     const double allThreads = playToFirstFrame(engine, all);
+    const std::size_t decodesAtPlay = TextureManager::decodeCount() - decodesBeforePlay;
     std::printf("Play to first frame: %.2f s with 1 loader thread, %.2f s with %u\n", oneThread, allThreads, all);
 
     auto* run = dynamic_cast<InGameState*>(engine->currentState);
@@ -155,9 +157,21 @@ int main()
     for (int floorIndex = 0; floorIndex < 3; ++floorIndex)
     {
         Floor* floor = run->floor();
+        // As the boss room's door does it, up to the new floor's first frame.
+        const auto doorUsed = bench::Clock::now();
         floor->floorIndex = floorIndex;
         floor->generateFloor(run->thePlayer());
         run->roomChanged();
+        bench::timedFrame(window,
+                          [&]
+                          {
+                              run->update(kFrame);
+                              window.clear(sf::Color(41, 12, 14));
+                              run->draw(window);
+                          });
+        if (floorIndex > 0)
+            std::printf("door to floor %d's first frame: %.3f s\n", floorIndex,
+                        bench::milliseconds(bench::Clock::now() - doorUsed) / 1000.0);
         for (int step = 0; step < 3; ++step)
         {
             if (step == 1)
@@ -183,6 +197,8 @@ int main()
     }
     std::printf("worst median ratio %.2f (goal <= 3 with enemies fighting)\n", worst);
     std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(peakResidentKiB()) / 1024.0);
+    std::printf("pictures decoded: %zu by the run's first frame, %zu through three floors\n", decodesAtPlay,
+                TextureManager::decodeCount() - decodesBeforePlay);
     std::fflush(stdout);
     std::_Exit(0);
 }

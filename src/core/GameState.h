@@ -28,7 +28,7 @@ public:
 
     // Unloads every texture the state's groups name and drops the groups. Runs at
     // destruction, or earlier when the state's release is deferred to the frame's end.
-    void releaseGroups();
+    virtual void releaseGroups();
 
     GameState* previousState = nullptr;
 

@@ -1,8 +1,8 @@
 #include "core/LoadingScreen.h"
 
-#include "core/BackgroundFailures.h"
 #include "core/FontManager.h"
 #include "core/Logger.h"
+#include "core/PictureLoader.h"
 #include "core/UiText.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -44,8 +44,10 @@ LoadingScreen::LoadingScreen(std::string message, GroupList input)
         progress_.setFillColor(kTitleColour);
     }
 
-    for (unsigned i = 0; i < loadGroups.size(); ++i)
-        startLoader({loadGroups[i]->entries()}, static_cast<int>(i));
+    // Each thread works on its own copy of the names, so the groups may be handed
+    // over (and later destroyed) while it is still returning.
+    for (const auto& group : loadGroups)
+        loaders_.push_back(PictureLoader::start({group->entries()}));
 }
 
 LoadingScreen::~LoadingScreen() = default;
@@ -100,31 +102,12 @@ void LoadingScreen::setThreadCountOverride(unsigned threads)
     gThreadOverride = threads;
 }
 
-void LoadingScreen::startLoader(std::vector<std::map<std::string, std::string>> batches, int id)
+bool LoadingScreen::loading() const
 {
-    // The thread works on its own copy of the names, so the groups may be handed
-    // over (and later destroyed) while it is still returning.
-    ++*running_;
-    std::thread(
-        [batches = std::move(batches), id, running = running_]
-        {
-            try
-            {
-                // A key already present is the picture of a live screen (the paused
-                // run behind the settings) or of the start-up: the same file, kept.
-                for (const auto& batch : batches)
-                    for (const auto& [key, path] : batch)
-                        if (!TextureManager::isPresent(key))
-                            TextureManager::loadTexture(key, path);
-            }
-            catch (...)
-            {
-                BackgroundFailures::report(std::current_exception());
-            }
-            Logger::Debug(std::to_string(id) + " finished!");
-            --*running;
-        })
-        .detach();
+    for (const PictureLoader& loader : loaders_)
+        if (loader.running())
+            return true;
+    return false;
 }
 
 std::string LoadingScreen::progressText(std::size_t loaded, std::size_t total)
@@ -201,5 +184,5 @@ void LoadingScreen::handleEvent(const sf::Event& event)
         group->unload();
         batches.push_back(group->entries());
     }
-    startLoader(std::move(batches), static_cast<int>(loadGroups.size()));
+    loaders_.push_back(PictureLoader::start(std::move(batches)));
 }

@@ -2,10 +2,10 @@
 
 #include "core/AnimationData.h"
 #include "core/GameState.h"
+#include "core/PictureLoader.h"
 
 #include <SFML/Graphics/Text.hpp>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +47,7 @@ public:
     std::size_t totalCount() const;
     std::size_t loadedCount() const;
     // True while a loader thread of this screen is still working.
-    bool loading() const { return *running_ > 0; }
+    bool loading() const;
     int animationFrame() const { return animation_.currentFrame; }
     // The words shown: the title in the player's language, and the counter's line.
     std::string shownTitle() const;
@@ -61,13 +61,11 @@ protected:
     std::string message;
 
 private:
-    void startLoader(std::vector<std::map<std::string, std::string>> batches, int id);
-
     AnimationData animation_;
     sf::Font* font_ = nullptr;
     sf::Text title_;
     sf::Text progress_;
     std::size_t shownLoaded_ = static_cast<std::size_t>(-1);
     std::size_t shownTotal_ = static_cast<std::size_t>(-1);
-    std::shared_ptr<std::atomic<int>> running_ = std::make_shared<std::atomic<int>>(0);
+    std::vector<PictureLoader> loaders_;
 };

@@ -82,6 +82,14 @@ GroupPtr PreparedSets::rooms()
     return RoomTextures::roomGroup();
 }
 
+GroupPtr PreparedSets::firstFloorRooms()
+{
+    // The later floors come floor by floor during the run.
+    auto group = RoomTextures::floorGroup(0);
+    group->add(RoomTextures::kMaskKey, RoomTextures::kMaskFile);
+    return group;
+}
+
 GroupPtr PreparedSets::tutorialRooms()
 {
     return RoomTextures::tutorialRoomGroup();
@@ -129,7 +137,7 @@ PreparedSets::Set PreparedSets::run()
     set.push_back({"menu buttons", MenuGroups::buttons(MenuGroups::shownLanguage()), true});
     set.push_back({"pause menu", MenuGroups::pauseMenu(MenuGroups::shownLanguage()), true});
     set.push_back({"end screens", endScreens(), true});
-    set.push_back({"rooms", rooms(), true});
+    set.push_back({"rooms", firstFloorRooms(), true});
     set.push_back({"floor backgrounds", floorBackgrounds(), true});
     set.push_back({"player", player(), true});
     set.push_back({"trader, inventory, items and bars", traderInventoryItemsAndBars(), true});

@@ -42,9 +42,11 @@ public:
     static std::unique_ptr<TextureManager::Group> enemies();
     static std::unique_ptr<TextureManager::Group> puddles();
     static std::unique_ptr<TextureManager::Group> minimap();
-    // The three floors' room pictures and doors (run), the tutorial's rooms (tutorial).
+    // The three floors' room pictures and doors (editor), the tutorial's rooms (tutorial).
     static std::unique_ptr<TextureManager::Group> rooms();
     static std::unique_ptr<TextureManager::Group> tutorialRooms();
+    // The first floor's room pictures and doors and the mask: what a run starts with.
+    static std::unique_ptr<TextureManager::Group> firstFloorRooms();
     static std::unique_ptr<TextureManager::Group> tutorialTexts(unsigned language = 0);
     static std::unique_ptr<TextureManager::Group> bossLifeBar();
     // The free-standing walls and the first floor's wall masks.

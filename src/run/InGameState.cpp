@@ -116,6 +116,13 @@ InGameState::~InGameState()
         currentRun = nullptr;
 }
 
+void InGameState::releaseGroups()
+{
+    if (floor_)
+        floor_->releasePictures();
+    GameState::releaseGroups();
+}
+
 void InGameState::openMusic()
 {
     musicOpen = music.openFromFile(RunTextures::kZoneMusic);

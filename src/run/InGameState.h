@@ -50,6 +50,8 @@ public:
     void draw(sf::RenderWindow& window) override;
     void handleInput() override;
     void handleEvent(const sf::Event& event) override;
+    // Also the floors' room pictures, the next floor's loader stopped first.
+    void releaseGroups() override;
 
     // Fills the pause menu's three buttons (resume, options, exit).
     static void LoadMenuPause(std::vector<std::unique_ptr<button>>& buttons, bool& paused, sf::Music* music);

@@ -12,6 +12,7 @@
 #include "world/Floor.h"
 #include "world/PropRegistry.h"
 #include "world/Room.h"
+#include "world/RoomTextures.h"
 #include "world/WallRegistry.h"
 #include "world/WaterRegistry.h"
 
@@ -63,7 +64,8 @@ Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_
         }
         else
         {
-            floor_ = std::make_unique<Floor>(floorIndex);
+            // The rooms' pictures come floor by floor, the next one in the background.
+            floor_ = std::make_unique<Floor>(floorIndex, &RoomTextures::floorGroup);
             floor_->generateFloor(player_.get());
         }
     }

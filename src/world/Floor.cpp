@@ -143,7 +143,7 @@ sf::Vector2f Floor::textureIconSize(int roomType)
     return texture ? sf::Vector2f(texture->getSize()) : sf::Vector2f();
 }
 
-Floor::Floor(int index) : floorIndex(index) {}
+Floor::Floor(int index, FloorPictures::Source pictures) : floorIndex(index), pictures_(std::move(pictures)) {}
 
 Floor::~Floor() = default;
 
@@ -158,6 +158,9 @@ void Floor::replaceRoom(Entity* player, const std::string& name)
 
 Room* Floor::generateFloor(Entity* player)
 {
+    // Nothing is drawn with a missing picture: this waits for what the loader has
+    // not brought yet (only on a slow disk, or a floor entered out of turn).
+    pictures_.require(floorIndex);
     graph_ = std::make_unique<Graph>();
     graph_->generateGraph(16);
     graph_->layoutGraph();
@@ -179,6 +182,8 @@ Room* Floor::generateFloor(Entity* player)
     }
 
     replaceRoom(player, current_->name);
+    // The old floor's room is gone with its pictures' last sprites.
+    pictures_.settleOn(floorIndex);
     return room_.get();
 }
 

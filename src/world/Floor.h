@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RoomNameRegistry.h"
+#include "world/FloorPictures.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -39,13 +40,20 @@ public:
         NextFloor, // left a cleared boss room: a new floor was generated
     };
 
-    explicit Floor(int floorIndex = 0);
+    // `pictures` names each floor's room pictures (RoomTextures::floorGroup for a run);
+    // without it the floor loads none (its rules stepped headless).
+    explicit Floor(int floorIndex = 0, FloorPictures::Source pictures = {});
     ~Floor();
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
     // Generates the floor at floorIndex and builds its first room, which it returns.
+    // The floor's room pictures still missing are loaded first; then the floor left
+    // behind is unloaded and the next floor's pictures start loading in the background.
     Room* generateFloor(Entity* player);
+    // The run is leaving: the background load stops and every floor's pictures go.
+    void releasePictures() { pictures_.releaseAll(); }
+    const FloorPictures& pictures() const { return pictures_; }
     void generateTutorialFloor(Entity* player);
     // A floor of the one room `name`, of the type its template says, on the floor its
     // name's family (or its picture's) gives: an author's trial of a room. Throws
@@ -140,6 +148,8 @@ private:
     void replaceRoom(Entity* player, const std::string& name);
     void jumpTo(Entity* player, OrientedNode* node);
 
+    // Declared before the room, so the room goes first, while its pictures are present.
+    FloorPictures pictures_;
     std::unique_ptr<Room> room_;
     std::unique_ptr<Graph> graph_;
     OrientedNode* current_ = nullptr;

@@ -100,11 +100,19 @@ std::vector<RoomTextures::DoorPicture> RoomTextures::doorPictures(const std::vec
 std::unique_ptr<TextureManager::Group> RoomTextures::groupFor(const std::vector<int>& floors)
 {
     auto group = std::make_unique<TextureManager::Group>();
-    for (const Picture& picture : pictures(floors))
-        group->add(picture.key, picture.file);
-    for (const DoorPicture& door : doorPictures(floors))
-        group->add(door.key, door.file);
+    for (int floor : floors)
+        group->addChild(floorGroup(floor));
     group->add(kMaskKey, kMaskFile);
+    return group;
+}
+
+std::unique_ptr<TextureManager::Group> RoomTextures::floorGroup(int floor)
+{
+    auto group = std::make_unique<TextureManager::Group>();
+    for (const Picture& picture : pictures({floor}))
+        group->add(picture.key, picture.file);
+    for (const DoorPicture& door : doorPictures({floor}))
+        group->add(door.key, door.file);
     return group;
 }
 

@@ -44,6 +44,9 @@ public:
     static std::vector<Picture> pictures(const std::vector<int>& floors);
     static std::vector<DoorPicture> doorPictures(const std::vector<int>& floors);
 
+    // The pictures and doors of one floor's rooms, without the mask (which every
+    // floor shares): the unit a run loads and unloads floor by floor.
+    static std::unique_ptr<TextureManager::Group> floorGroup(int floor);
     // The three floors of a run: pictures, doors and the mask.
     static std::unique_ptr<TextureManager::Group> roomGroup();
     // The tutorial's rooms: pictures, doors and the mask.

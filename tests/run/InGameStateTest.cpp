@@ -32,6 +32,7 @@
 #include "world/PropRegistry.h"
 #include "world/Props.h"
 #include "world/Room.h"
+#include "world/RoomTextures.h"
 
 #include <gtest/gtest.h>
 
@@ -463,6 +464,28 @@ TEST_F(Run, ExitFromThePauseMenuLeavesForTheMainMenu)
     engine_->collectRetired();
     EXPECT_EQ(currentRun, nullptr);
     EXPECT_EQ(RunContext::active(), nullptr);
+}
+
+// The run starts on the first floor with the second floor's pictures loading behind
+// it; leaving at once (pause, exit) stops that load: none of the second floor's
+// pictures is left in the registry, then or later.
+TEST_F(Run, LeavingWhileTheNextFloorLoadsLeavesNoneOfItsPicturesBehind)
+{
+    const auto floorOne = RoomTextures::floorGroup(1)->flatten();
+    EXPECT_TRUE(run_->floor()->pictures().loading()) << "the second floor loads while the first is played";
+    run_->handleEvent(keyPress(sf::Keyboard::Escape));
+    run_->handleEvent(leftClick(752 + 200, 550 + 60));
+    engine_->collectRetired();
+    auto secondFloorPresent = [&]
+    {
+        std::size_t present = 0;
+        for (const auto& [key, path] : floorOne)
+            present += TextureManager::isPresent(key) ? 1 : 0;
+        return present;
+    };
+    EXPECT_EQ(secondFloorPresent(), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(secondFloorPresent(), 0u) << "the loader went on after the run had gone";
 }
 
 // The second floor is dark, but a player must still make out a room's shape across the

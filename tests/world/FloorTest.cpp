@@ -10,15 +10,20 @@
 #include "world/Room.h"
 #include "world/RoomCatalog.h"
 #include "world/RoomFile.h"
+#include "world/RoomTextures.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 
 namespace
 {
@@ -425,6 +430,59 @@ TEST_F(FloorNavigation, TheExitPreviewKeepsItsLayoutAndNeverCoversThePlayer)
             }
         }
     EXPECT_GT(previews, 1000);
+}
+// The second floor's first picture stands on a slow disk (a named pipe, fed late), so
+// its loader still waits on it when the boss room's door is used: the new floor's
+// room is built only once every picture of that floor is present, and the floor
+// left behind is unloaded.
+TEST_F(FloorNavigation, TheNextFloorIsBuiltWithEveryPicturePresentWhenItsLoaderLags)
+{
+    FakeRun run;
+    const std::string gate = (directory_ / "slow_picture.png").string();
+    ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+    std::string slowFile;
+    auto pictures = [&](int floorIndex)
+    {
+        auto group = RoomTextures::floorGroup(floorIndex);
+        if (floorIndex == 1 && !group->entries().empty())
+        {
+            // The first in key order: the loader's first picture.
+            const auto& [key, path] = *group->entries().begin();
+            slowFile = path;
+            group->add(std::string(key), gate);
+        }
+        return group;
+    };
+    const auto floorZero = RoomTextures::floorGroup(0)->flatten();
+    const auto floorOne = RoomTextures::floorGroup(1)->flatten();
+    std::srand(7);
+    Floor floor(0, pictures);
+    floor.generateFloor(run.player());
+    // Fed in any case: the loader waits on the pipe until it is.
+    std::thread feeder(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (slowFile.empty())
+                return;
+            std::ifstream in(slowFile, std::ios::binary);
+            std::ofstream(gate, std::ios::binary) << std::string(std::istreambuf_iterator<char>(in), {});
+        });
+    EXPECT_FALSE(slowFile.empty()) << "the second floor names no picture";
+    EXPECT_TRUE(TextureManager::isPresent(floor.room()->pictureKey()));
+    EXPECT_TRUE(floor.pictures().loading());
+
+    floor.floorIndex = 1;
+    floor.generateFloor(run.player());
+    feeder.join();
+    EXPECT_TRUE(TextureManager::isPresent(floor.room()->pictureKey())) << floor.room()->pictureKey();
+    std::size_t missing = 0, leftBehind = 0;
+    for (const auto& [key, path] : floorOne)
+        missing += TextureManager::isPresent(key) ? 0 : 1;
+    for (const auto& [key, path] : floorZero)
+        leftBehind += TextureManager::isPresent(key) ? 1 : 0;
+    EXPECT_EQ(missing, 0u) << "a room of the new floor could be entered without its picture";
+    EXPECT_EQ(leftBehind, 0u) << "the first floor's pictures outlived it";
 }
 } // namespace
 

@@ -27,7 +27,7 @@ namespace
 void loadPainted(const TextureManager::Group& group)
 {
     for (const auto& [key, path] : group.flatten())
-        if (std::filesystem::exists(path))
+        if (std::filesystem::exists(path) && !TextureManager::isPresent(key))
             TextureManager::loadTexture(key, path);
 }
 
@@ -48,6 +48,9 @@ protected:
         for (const PreparedSets::Part& part : run)
             if (part.group)
                 loadPainted(*part.group);
+        // The run brings the later floors' rooms floor by floor; the rooms drawn here
+        // come from all three.
+        loadPainted(*PreparedSets::rooms());
         loadPainted(*PreparedSets::props());
         loadPainted(*PreparedSets::floorBackgrounds());
         loadPainted(*PreparedSets::minimap());

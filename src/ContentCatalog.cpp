@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/LoadingScreen.h"
 #include "creatures/EnemyDatabase.h"
+#include "creatures/EnemySounds.h"
 #include "menus/Logo.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuGroups.h"
@@ -99,6 +100,8 @@ std::vector<std::string> ContentCatalog::sounds()
 {
     auto files = Player::soundFiles();
     files.push_back(RunTextures::kZoneMusic);
+    for (const std::string& file : EnemySounds::files())
+        files.push_back(file);
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Camera.h"
 #include "core/Polygon.h"
 #include "creatures/Enemy.h"
+#include "creatures/EnemySounds.h"
 #include "creatures/NazarBrambles.h"
 #include "creatures/Projectile.h"
 #include "run/Player.h"
@@ -28,6 +29,8 @@ constexpr float kShotRoll = 170.f;
 constexpr float kShotLane = 90.f;
 // Brambles grow under the player: step out of them.
 constexpr float kBrambleBerth = 160.f;
+// An attacker moving faster than this is charging.
+constexpr float kChargePace = 450.f;
 // A pose held longer than this is no blow on its way (a creature caught on a wall).
 constexpr float kLongestWindUp = 3.f;
 // How long a way planned round an obstacle is followed before it is planned again.
@@ -151,6 +154,7 @@ void PlaytestBot::releaseAll()
     floor_ = FloorMap{};
     way_.clear();
     poses_.clear();
+    lastSeen_.clear();
 }
 
 void PlaytestBot::mapFloor(const Player& player, const Room& room)
@@ -355,13 +359,20 @@ void PlaytestBot::act(Player& player, const Room& room, const Camera& camera, fl
         {
             const auto* enemy = static_cast<const Enemy*>(entity);
             auto [it, fresh] = poses_.try_emplace(enemy->serial(), enemy->state(), clock_);
+            lastSeen_.try_emplace(enemy->serial(), enemy->getPosition());
             if (!fresh && it->second.first != enemy->state())
                 it->second = {enemy->state(), clock_};
         }
+    // An attack is heard as it begins (and seen as it winds up).
     auto windingUp = [this](const Enemy& enemy)
     {
-        if (enemy.state() == 0)
+        if (!EnemySounds::isAttack(enemy.kind(), enemy.state()))
             return false;
+        // Lying stunned or dizzy after its blow: that is the opening.
+        const std::string& pose = enemy.currentKey();
+        for (const char* helpless : {"Stunned", "Dizzy", "Sardine"})
+            if (pose.find(helpless) != std::string::npos)
+                return false;
         const auto it = poses_.find(enemy.serial());
         return it == poses_.end() || clock_ - it->second.second < kLongestWindUp;
     };
@@ -410,6 +421,23 @@ void PlaytestBot::act(Player& player, const Room& room, const Camera& camera, fl
                 continue;
             const sf::Vector2f d = p - middleOf(*enemy);
             const float gap = length(d) - sizeOf(*enemy);
+            // A charge: an attacker coming fast is stepped out of, off its line.
+            const auto seen = lastSeen_.find(enemy->serial());
+            const sf::Vector2f velocity =
+                seen == lastSeen_.end() ? sf::Vector2f() : (enemy->getPosition() - seen->second) / std::max(dt, 1e-3f);
+            const float pace = length(velocity);
+            if (pace > kChargePace)
+            {
+                const sf::Vector2f course = velocity / pace;
+                const float along = d.x * course.x + d.y * course.y;
+                const float across = d.x * course.y - d.y * course.x;
+                if (along > 0.f && along < pace * 1.2f && std::fabs(across) < sizeOf(*enemy) + kShotLane)
+                {
+                    away += across >= 0.f ? sf::Vector2f(course.y, -course.x) : sf::Vector2f(-course.y, course.x);
+                    roll = roll || along < pace * 0.5f;
+                    continue;
+                }
+            }
             if (gap < kWindUpBerth)
             {
                 away += d / std::max(length(d), 1.f);
@@ -438,6 +466,9 @@ void PlaytestBot::act(Player& player, const Room& room, const Camera& camera, fl
                 away += length(d) > 1.f ? d / length(d) : sf::Vector2f(1.f, 0.f);
         }
     }
+    for (Entity* entity : room.entities.members())
+        if (living(entity))
+            lastSeen_[entity->serial()] = entity->getPosition();
     if (length(away) > 1e-3f)
     {
         if (roll && player.dodgeCooldown <= 0.f && player.state != Player::ATTACKING)

@@ -99,5 +99,7 @@ private:
     // When each enemy in sight took the pose it shows (by its serial): a pose held
     // far longer than a blow takes is no blow coming.
     std::map<std::uint64_t, std::pair<unsigned, float>> poses_;
+    // Where each enemy stood the frame before: how fast and where it is going.
+    std::map<std::uint64_t, sf::Vector2f> lastSeen_;
     float clock_ = 0.f;
 };

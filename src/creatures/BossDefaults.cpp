@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -50,7 +51,7 @@ NepturathRecord nepturath()
     NepturathRecord r;
     r.lootFileName = "nepturath";
     r.scale = 1.6f;
-    r.hp = 500.f;
+    r.hp = 320.f;
     r.attackDelay = 3.f;
     r.deathEmergeDelay = 1.f;
     r.soulScale = 1.3f;
@@ -60,9 +61,9 @@ NepturathRecord nepturath()
     r.attack1.startPlayerCenterDist = 700;
     r.attack1.moveSpeed = 260.f;
     r.attack1.maxCenterDist = 800;
-    r.attack1.stunnedTime = 3.f;
+    r.attack1.stunnedTime = 4.f;
     r.attack1.hitRadius = 150;
-    r.attack1.damage = 15;
+    r.attack1.damage = 7;
     r.attack2.prob = 50;
     r.attack2.moveSpeed = 260.f;
     r.attack2.chargeBuildCenterDelataY = 250;
@@ -70,7 +71,7 @@ NepturathRecord nepturath()
     r.attack2.chargeSpeed = 700.f;
     r.attack2.sardineTime = 3.5f;
     r.attack2.sardineSpeed = 90.f;
-    r.attack2.damage = 16;
+    r.attack2.damage = 7;
     r.colisionBox = octagon(70.f, 34.f, 40.f);
     r.stunnedHitBox = box(120.f, -90.f, 110.f);
     r.sardineHitBox = box(110.f, -70.f, 80.f);
@@ -97,7 +98,7 @@ DarkHulantRecord darkHulant()
     r.attack1.dashDownDelayMin = 0.8f;
     r.attack1.dashDownDelayMax = 1.8f;
     r.attack1.stunnedTime = 3.f;
-    r.attack1.damage = 20;
+    r.attack1.damage = 14;
     r.attack2.prob = 45;
     r.attack2.launchFeatherDelay = 1.4f;
     r.attack2.featherDeltaPosX = 30;
@@ -112,7 +113,7 @@ LittleOwlRecord littleOwl()
     LittleOwlRecord r;
     r.scale = 1.f;
     r.hp = 12.f;
-    r.moveSpeed = 160.f;
+    r.moveSpeed = 240.f;
     r.followMaxCloseDist = 320.f;
     r.followBackDist = 180.f;
     r.attackDelayMin = 1.5f;
@@ -121,7 +122,7 @@ LittleOwlRecord littleOwl()
     r.startAttackDist = 40.f;
     r.attackReach = 120.f;
     r.damageToBoss = 60;
-    r.damage = 6;
+    r.damage = 4;
     r.colisionBox = octagon(22.f, 10.f, 30.f);
     r.hitBox = box(34.f, -34.f, 36.f);
     return r;
@@ -219,5 +220,18 @@ void repair(TheGodRecord& r, const std::string& file)
     fix(r.attack2DownBox, d.attack2DownBox, 3, file, "attack2DownBoxPoints");
     fix(r.attack2LeftBox, d.attack2LeftBox, 3, file, "attack2LeftBoxPoints");
     fix(r.attack2RightBox, d.attack2RightBox, 3, file, "attack2RightBoxPoints");
+}
+
+float regularHealth(const std::string& kind)
+{
+    static const std::map<std::string, float> shipped = {{"Kahiyu", 60.f}, {"Zeyn", 70.f},     {"Nazar", 80.f},
+                                                         {"ToaTao", 55.f}, {"ToaMangere", 110.f}, {"ToaKaipupuhi", 45.f}};
+    const auto it = shipped.find(kind);
+    return it == shipped.end() ? 50.f : it->second;
+}
+
+void repairRegular(EnemyCommonRecord& r, const std::string& kind, const std::string& file)
+{
+    fix(r.hp, regularHealth(kind), file, "data.hp");
 }
 } // namespace BossDefaults

@@ -19,4 +19,10 @@ void repair(NepturathRecord& record, const std::string& file);
 void repair(DarkHulantRecord& record, const std::string& file);
 void repair(LittleOwlRecord& record, const std::string& file);
 void repair(TheGodRecord& record, const std::string& file);
+
+// A regular kind's health when its file gives none above 0 (an enemy that falls
+// before it is seen): the shipped value of `kind`, 50 for an unknown one.
+float regularHealth(const std::string& kind);
+// Refuses a regular kind's health that is not above 0, naming the file and key.
+void repairRegular(EnemyCommonRecord& record, const std::string& kind, const std::string& file);
 } // namespace BossDefaults

@@ -3,6 +3,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
+#include <string>
 
 struct Camera;
 class Entity;
@@ -57,4 +58,7 @@ public:
     // the floor; null where there is none (tests, rooms without a mask).
     virtual const sf::Texture* roomPicture() const { return nullptr; }
     virtual const sf::Texture* roomWallMask() const { return nullptr; }
+    // A creature's sound (a file the enemy sounds name), heard wherever the player
+    // stands; worlds without sound ignore it.
+    virtual void playSound(const std::string& file) { (void)file; }
 };

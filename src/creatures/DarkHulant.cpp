@@ -401,14 +401,38 @@ void DarkHulant::endAttack()
 
 void DarkHulant::releaseOwls()
 {
-    const sf::Vector2f corners[4] = {
-        {-kOwlCorner, -kOwlCorner}, {kOwlCorner, -kOwlCorner}, {kOwlCorner, kOwlCorner}, {-kOwlCorner, kOwlCorner}};
     for (int i = 0; i < 4; ++i)
     {
-        auto owl = std::make_unique<LittleOwl>(world_, kCentre + corners[i], variant_, this, i);
+        auto owl = std::make_unique<LittleOwl>(world_, owlEntry(i), variant_, this, i);
         owls_[static_cast<std::size_t>(i)] = EntityRef(owl.get());
         world_.addEntity(std::move(owl));
     }
+}
+
+sf::Vector2f DarkHulant::owlEntry(int corner) const
+{
+    const sf::Vector2f corners[4] = {{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}};
+    const sf::Vector2f along = corners[corner & 3];
+    // From the far end of the diagonal inward, the first point on the floor: the owl
+    // is at the arena's edge, seconds from the player, not far off in the dark.
+    for (float out = kOwlCorner; out > 0.f; out -= 20.f)
+    {
+        const sf::Vector2f p = kCentre + along * out;
+        if (world_.isOnFloor(p))
+            return p;
+    }
+    return kCentre;
+}
+
+void DarkHulant::loseToOwl(float amount)
+{
+    health -= amount;
+    flashHit();
+}
+
+sf::Vector2f DarkHulant::shadowPoint() const
+{
+    return getPosition() + sf::Vector2f(shadowOffsetX_, onPerch_ ? static_cast<float>(shadowPosDeltaY_) : altitude_);
 }
 
 void DarkHulant::removeOwls()
@@ -601,7 +625,7 @@ void DarkHulant::draw(sf::RenderTarget& target, const Camera& camera)
     {
         sf::Sprite shadow(*shadow_);
         shadow.setOrigin(sf::Vector2f(shadow_->getSize()) / 2.f);
-        shadow.setPosition(camera.toScreen(getPosition() + sf::Vector2f(shadowOffsetX_, altitude_)));
+        shadow.setPosition(camera.toScreen(shadowPoint()));
         shadow.setScale(shadowScaleNow_ * camera.zoom, shadowScaleNow_ * camera.zoom);
         target.draw(shadow);
     }

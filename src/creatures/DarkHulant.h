@@ -29,8 +29,9 @@ public:
     static constexpr float kPerchY = 380.f;
     static constexpr float kCentreX = 1870.f;
     static constexpr float kCentreY = 1100.f;
-    // Where the owls are released, about the arena centre.
-    static constexpr float kOwlCorner = 1500.f;
+    // The owls come in along the four diagonals of the arena centre, from the edge of
+    // its floor or from this far out, whichever is nearer: in sight within seconds.
+    static constexpr float kOwlCorner = 450.f;
     // A flight that has not arrived by then lands where it was going.
     static constexpr float kFlightSeconds = 8.f;
 
@@ -46,6 +47,14 @@ public:
     float dashDownDelay() const { return dashDownDelay_; }
     bool windOn() const { return windOn_; }
     bool onPerch() const { return onPerch_; }
+    // Where its shadow lies on the ground: under the bird while it stands on its
+    // perch, below it by its altitude while it flies.
+    sf::Vector2f shadowPoint() const;
+    // Where the owl of `corner` (0 to 3) enters: the farthest point of the floor
+    // along its diagonal from the arena centre.
+    sf::Vector2f owlEntry(int corner) const;
+    // A fallen owl's toll on the boss, shown with the flash of a blow.
+    void loseToOwl(float amount);
     int introPart() const { return introPart_; }
     // The owl flying from corner `corner` (0 to 3), or null.
     LittleOwl* owl(int corner);

@@ -6,6 +6,7 @@
 #include "core/TextureManager.h"
 #include "creatures/CreatureWorld.h"
 #include "creatures/EnemyDatabase.h"
+#include "creatures/EnemySounds.h"
 #include "creatures/SoulChoice.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -121,6 +122,9 @@ bool Enemy::reachedFrame(int frameIndex) const
 
 void Enemy::setState(unsigned state)
 {
+    // An attack is heard as it begins.
+    if (state != state_ && EnemySounds::isAttack(kind_, state))
+        world_.playSound(EnemySounds::attackFile(kind_, state));
     state_ = state;
     step_ = 0;
 }
@@ -178,6 +182,7 @@ void Enemy::update(float dt)
         {
             deathSeen_ = true;
             vulnerable_ = false;
+            world_.playSound(EnemySounds::deathFile(kind_));
             onDeath();
         }
         die(dt);
@@ -207,11 +212,14 @@ void Enemy::die(float)
             restart(side);
             return;
         }
-        // A kind without a death sheet (or a missing one) shows its soul at once.
+        // A kind without a death sheet (or a missing one) shows its soul at once, in
+        // place of its body: a living pose left standing under it reads as a live enemy.
         if (!dying || currentAnimation->finished())
         {
             soulAnimation_ = animation(kind_ + "_Soul");
             soulShown_ = true;
+            if (!dying)
+                show(kind_ + "_Soul");
         }
     }
     if (soulShown_)
@@ -337,6 +345,7 @@ void Enemy::drawAnimation(sf::RenderTarget& target, const Camera& camera, Animat
     sprite.setPosition(camera.toScreen(at));
     sprite.setRotation(0.f);
     sprite.setScale(scale * camera.zoom, scale * camera.zoom);
+    sprite.setColor(tint_);
     sf::Shader* shader = flash ? EnemyDatabase::damageShader() : nullptr;
     if (shader)
     {
@@ -350,7 +359,7 @@ void Enemy::drawAnimation(sf::RenderTarget& target, const Camera& camera, Animat
 void Enemy::draw(sf::RenderTarget& target, const Camera& camera)
 {
     const sf::Vector2f p = getPosition();
-    if (shadow_ && shadowScale_ > 0.f)
+    if (shadow_ && shadowScale_ > 0.f && bodyShown())
     {
         sf::Sprite shadow(*shadow_);
         shadow.setOrigin(sf::Vector2f(shadow_->getSize()) / 2.f);
@@ -358,7 +367,7 @@ void Enemy::draw(sf::RenderTarget& target, const Camera& camera)
         shadow.setScale(shadowScale_ * camera.zoom, shadowScale_ * camera.zoom);
         target.draw(shadow);
     }
-    if (currentAnimation && !(soulShown_ && currentAnimation == soulAnimation_))
+    if (bodyShown())
         drawAnimation(target, camera, *currentAnimation, p, scale_, hitFlash_);
     if (soulShown_ && soulAnimation_)
         drawAnimation(target, camera, *soulAnimation_, soulPoint(), soulScale_, false);

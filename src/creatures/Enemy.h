@@ -5,6 +5,8 @@
 #include "creatures/EnemyRecords.h"
 #include "creatures/LivingEntity.h"
 
+#include <SFML/Graphics/Color.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +67,8 @@ public:
     bool isVulnerable() const { return vulnerable_; }
     bool hitFlash() const { return hitFlash_; }
     bool soulShown() const { return soulShown_; }
+    // Whether the body (and its shadow) is drawn: not once the soul stands in its place.
+    bool bodyShown() const { return currentAnimation && !(soulShown_ && currentAnimation == soulAnimation_); }
     sf::Vector2f soulPoint() const { return getPosition() + sf::Vector2f(0.f, static_cast<float>(soulOffset_)); }
     sf::Vector2f target() const { return target_; }
     std::size_t handlerCount() const { return handlers_.size(); }
@@ -73,6 +77,7 @@ public:
     // The key of the animation now shown (empty when none).
     const std::string& currentKey() const { return currentKey_; }
     const Polygon* collisionBox() const { return collisionBox_.get(); }
+    sf::Color tint() const { return tint_; }
     const Polygon* attackBox() const { return attackBox_.get(); }
     CreatureWorld& world() const { return world_; }
 
@@ -115,6 +120,12 @@ protected:
     void setHandlers(std::vector<Handler> handlers) { handlers_ = std::move(handlers); }
     void setDeathAnimations(std::string left, std::string right);
     void restartStateClock() { stateClock_ = 0.f; }
+    // Shows the flash of a blow, as an accepted hit does, without its window.
+    void flashHit()
+    {
+        hitFlash_ = true;
+        flashClock_ = 0.f;
+    }
     float stateClock() const { return stateClock_; }
     float distanceToTarget() const;
     void setCollisionBox(const PointList& points);
@@ -132,6 +143,8 @@ protected:
     int soulOffset_ = 0;
     float soulScale_ = 1.f;
     float scale_ = 1.f;
+    // The colour the body's sheets are multiplied by (a variant's side); white leaves them as painted.
+    sf::Color tint_ = sf::Color::White;
     int shadowPosDeltaY_ = 0;
     float shadowScale_ = 0.f;
     AnimationData* soulAnimation_ = nullptr;

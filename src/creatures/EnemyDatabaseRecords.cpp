@@ -332,6 +332,8 @@ void EnemyDatabase::loadKind(EnemyRecords& records, const std::string& kind, con
         BossDefaults::repair(records.littleOwl, file);
     else if (kind == "TheGod")
         BossDefaults::repair(records.theGod, file);
+    else
+        BossDefaults::repairRegular(*common, kind, file);
 }
 
 EnemyRecords EnemyDatabase::readRecords(const std::string& indexFile)

@@ -136,7 +136,7 @@ void LittleOwl::die(float)
     if (DarkHulant* boss = owner())
     {
         boss->clearOwl(corner_);
-        boss->health -= static_cast<float>(data().damageToBoss);
+        boss->loseToOwl(static_cast<float>(data().damageToBoss));
     }
     world_.removeEntity(this);
 }

@@ -22,7 +22,8 @@ void NazarBrambles::update(float dt)
 {
     const int frame = animation_ ? animation_->currentFrame : 0;
     const Polygon* player = world_.playerHitBox();
-    if (frame >= 2 && frame <= 7 && player && attackBox_.intersects(*player))
+    // The thorns burst from frame 3, half a second after they show: time to step off.
+    if (frame >= kFirstHurtingFrame && frame <= 7 && player && attackBox_.intersects(*player))
         world_.hurtPlayer(EnemyDatabase::records().nazar.brambles.damage);
     if (!animation_ || animation_->finished())
     {

@@ -17,6 +17,9 @@ class NazarBrambles : public Entity
 public:
     NazarBrambles(CreatureWorld& world, Nazar& owner, sf::Vector2f position);
 
+    // The first frame of the sheet on which the thorns hurt.
+    static constexpr int kFirstHurtingFrame = 3;
+
     void update(float dt) override;
     void draw(sf::RenderTarget& target, const Camera& camera) override;
 

@@ -1,8 +1,14 @@
 #include "creatures/TheGod.h"
 
 #include "core/AnimationData.h"
+#include "core/Camera.h"
+#include "core/TextureManager.h"
 #include "creatures/CreatureWorld.h"
 #include "creatures/EnemyDatabase.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +21,8 @@ constexpr float kPi = 3.1415927f;
 const sf::Vector2f kCentre(TheGod::kCentreX, TheGod::kCentreY);
 // The size of a sheet this kind draws, when its picture is missing.
 constexpr unsigned kFallbackFrame = 224;
+const sf::Color kAngelicTint(255, 244, 205);
+const sf::Color kDemonicTint(170, 24, 32);
 
 const char* const kWolfKeys[4] = {"TheGod_Wolf_Attack_Up", "TheGod_Wolf_Attack_Down", "TheGod_Wolf_Attack_Left",
                                   "TheGod_Wolf_Attack_Right"};
@@ -36,6 +44,9 @@ TheGod::TheGod(CreatureWorld& world, sf::Vector2f position)
     restartStateClock();
     vanishCount_ = 0;
     leaning_ = world.karma() >= 0.f;
+    // Its side shows: pale gold and white for the angelic, crimson toward black for the demonic.
+    tint_ = leaning_ ? kAngelicTint : kDemonicTint;
+    mark_ = TextureManager::getTexture("EnemyShadow");
     world.showBossBar(r.hp);
 }
 
@@ -91,12 +102,22 @@ void TheGod::idle(float)
     {
     case 0:
     {
-        if (restoreHealth_ > health && vanishCount_ < 3)
+        // A blow while it stands idle sticks, and it vanishes at once: it cannot be
+        // hurt again until it stands at its new place, which is marked on the ground
+        // from the moment it vanishes.
+        if (restoreHealth_ > health)
         {
-            health = restoreHealth_;
             ++vanishCount_;
+            vulnerable_ = false;
+            // The bearing is drawn in degrees and turned into radians for the cosine and sine.
+            const float degrees = static_cast<float>(std::rand() % 360 - 180);
+            const float a = degrees * kPi / 180.f;
+            const float distance = static_cast<float>(std::rand() % 300 + 200);
+            reappearAt_ = kCentre + sf::Vector2f(std::cos(a), std::sin(a)) * distance;
+            reappearMarked_ = true;
             restart("TheGod_Disappear");
             step_ = 1;
+            break;
         }
         if (stateClock() < r.attackDelay)
             break;
@@ -121,11 +142,7 @@ void TheGod::idle(float)
         {
             if (AnimationData* gone = animation("TheGod_Disappear"))
                 gone->reset();
-            // The bearing is drawn in degrees and turned into radians for the cosine and sine.
-            const float degrees = static_cast<float>(std::rand() % 360 - 180);
-            const float a = degrees * kPi / 180.f;
-            const float distance = static_cast<float>(std::rand() % 300 + 200);
-            setPosition(kCentre + sf::Vector2f(std::cos(a), std::sin(a)) * distance);
+            setPosition(reappearAt_);
             restart("TheGod_Appear");
             step_ = 2;
         }
@@ -136,6 +153,9 @@ void TheGod::idle(float)
             if (AnimationData* back = animation("TheGod_Appear"))
                 back->reset();
             show("TheGod_Idle");
+            reappearMarked_ = false;
+            vulnerable_ = true;
+            restoreHealth_ = health;
             step_ = 0;
         }
         break;
@@ -308,7 +328,8 @@ const PointList& TheGod::wolfShape() const
 
 void TheGod::biteTest()
 {
-    if (!biteDone_ && attackHitsPlayer(wolfShape()))
+    // The jaws close on frame kBiteFrame: before it the wolf only shows where it will bite.
+    if (!biteDone_ && reachedFrame(kBiteFrame) && attackHitsPlayer(wolfShape()))
     {
         world_.hurtPlayer(data().attack2.damage);
         biteDone_ = true;
@@ -391,5 +412,17 @@ void TheGod::draw(sf::RenderTarget& target, const Camera& camera)
 {
     if (soulShown_)
         return;
+    // Where it will stand, shown while it is away: a glow on the ground that
+    // grows as it returns.
+    if (reappearMarked_ && mark_)
+    {
+        sf::Sprite mark(*mark_);
+        mark.setOrigin(sf::Vector2f(mark_->getSize()) / 2.f);
+        mark.setPosition(camera.toScreen(reappearAt_));
+        const float grown = step_ >= 2 ? 1.f : 0.6f;
+        mark.setScale(grown * camera.zoom, grown * camera.zoom);
+        mark.setColor(leaning_ ? sf::Color(255, 236, 170, 200) : sf::Color(200, 20, 30, 200));
+        target.draw(mark);
+    }
     Enemy::draw(target, camera);
 }

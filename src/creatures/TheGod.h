@@ -4,9 +4,10 @@
 
 #include <string>
 
-// The final boss, a radiant figure that shrugs off the first blows between its
-// attacks: each time it is hurt while idle it vanishes, restores its health and
-// returns elsewhere near the arena centre, up to three times between two attacks.
+// The final boss, a radiant figure that will not stand to be struck twice: each
+// blow it takes while idle sticks, and it vanishes at once and returns elsewhere
+// near the arena centre, at a place marked on the ground from the moment it goes;
+// it cannot be hurt while it is away.
 // It attacks by changing shape: as a deer it charges in one of four directions; as
 // a wolf it appears beside the player and bites twice. Which it prefers depends on
 // the player's karma when it appeared. It leaves no soul: its fall ends the run.
@@ -32,6 +33,8 @@ public:
     static constexpr float kCentreY = 1100.f;
     // A charge still running after this long has surely missed.
     static constexpr float kChargeSeconds = 4.f;
+    // The frame of a wolf's bite on which its jaws close (0.35 s into the bite).
+    static constexpr int kBiteFrame = 5;
 
     TheGod(CreatureWorld& world, sf::Vector2f position);
 
@@ -40,6 +43,9 @@ public:
 
     float restoreHealth() const { return restoreHealth_; }
     unsigned vanishCount() const { return vanishCount_; }
+    // Where it will stand again, marked while it is away (after a blow).
+    bool reappearanceMarked() const { return reappearMarked_; }
+    sf::Vector2f reappearPoint() const { return reappearAt_; }
     bool leaning() const { return leaning_; }
     int wolfSide() const { return wolfSide_; }
     const std::string& deerDirection() const { return deerDirection_; }
@@ -74,4 +80,7 @@ private:
     std::string deerDirection_ = "Right";
     float chargeClock_ = 0.f;
     bool deathStarted_ = false;
+    sf::Vector2f reappearAt_{0.f, 0.f};
+    bool reappearMarked_ = false;
+    const sf::Texture* mark_ = nullptr;
 };

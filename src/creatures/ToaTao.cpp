@@ -12,6 +12,8 @@ namespace
 constexpr float kPi = 3.1415927f;
 // A player who keeps out of reach of the attack's starting point is not chased for ever.
 constexpr float kGiveUpSeconds = 5.f;
+// The dash's step in which ToaTao crouches, announcing the run.
+constexpr unsigned POISE = 4;
 } // namespace
 
 ToaTao::ToaTao(CreatureWorld& world, sf::Vector2f position)
@@ -196,13 +198,24 @@ void ToaTao::dash(float dt)
         }
         if (getPosition() == goal)
         {
+            // Level with the player: it crouches behind its spear before it runs.
+            restart("ToaTao_Attack_Down_P01");
+            step_ = POISE;
+        }
+        break;
+    }
+    case POISE:
+        if (finished("ToaTao_Attack_Down_P01"))
+        {
+            if (AnimationData* poise = animation("ToaTao_Attack_Down_P01"))
+                poise->reset();
+            show("ToaTao_Idle");
             const float dist = static_cast<float>(r.attack2.dashDist);
             dashGoal_ = getPosition() + sf::Vector2f(getPosition().x < target_.x ? dist : -dist, 0.f);
             speed = r.attack2.dashSpeed;
             step_ = 2;
         }
         break;
-    }
     case 2:
     {
         const bool moved = moveTowards(dashGoal_, true, dt, true);

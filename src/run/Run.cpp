@@ -1,11 +1,13 @@
 #include "run/Run.h"
 
 #include "core/FloatingText.h"
+#include "core/GameSettings.h"
 #include "core/ItemRegistry.h"
 #include "core/RoomNameRegistry.h"
 #include "core/RunSeed.h"
 #include "creatures/Enemy.h"
 #include "creatures/EnemyKinds.h"
+#include "creatures/EnemySounds.h"
 #include "creatures/SoulChoice.h"
 #include "run/BossLifeBar.h"
 #include "run/Player.h"
@@ -41,6 +43,10 @@ Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_
         WallRegistry::registerWalls();
     PropRegistry::createAnimations();
     WaterRegistry::createAnimations();
+
+    GameSettings settings = GameSettings::defaults();
+    loadSettings(settings);
+    creatureSounds_.load(EnemySounds::files(), settings.sfx * 100.f);
 
     player_ = std::make_unique<Player>();
     player_->setPosition({0.f, 0.f});
@@ -200,4 +206,9 @@ void Run::updateBossBar(float health)
 void Run::hideBossBar()
 {
     BossLifeBar::hide();
+}
+
+void Run::playSound(const std::string& file)
+{
+    creatureSounds_.play(file);
 }

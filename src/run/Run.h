@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Camera.h"
+#include "core/SoundBank.h"
 #include "world/RunContext.h"
 
 #include <memory>
@@ -56,6 +57,9 @@ public:
     void showBossBar(float bossMaximumHealth) override;
     void updateBossBar(float health) override;
     void hideBossBar() override;
+    void playSound(const std::string& file) override;
+    // The creatures' sounds, read when the run starts at the settings' sound volume.
+    const SoundBank& creatureSounds() const { return creatureSounds_; }
 
     Player* thePlayer() const { return player_.get(); }
     Camera& mutableCamera() { return camera_; }
@@ -84,6 +88,7 @@ protected:
 
 private:
     unsigned seed_;
+    SoundBank creatureSounds_;
     // Counted in frame time, which is the time the player lives through.
     bool victoryCountdown_ = false;
     float victoryElapsed_ = 0.f;

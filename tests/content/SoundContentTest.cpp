@@ -1,3 +1,5 @@
+#include "core/SoundBank.h"
+#include "creatures/EnemySounds.h"
 #include "run/Player.h"
 #include "run/RunTextures.h"
 
@@ -33,6 +35,29 @@ TEST(GeneratedSounds, PlayerSoundsDecodeAreAudibleAndDoNotClip)
         EXPECT_GT(peak, 8000) << file << " is nearly silent";
         EXPECT_LT(peak, 32767) << file << " clips";
     }
+}
+
+// The enemies' sounds, each attack's and each death's: short, audible and a run
+// plays them at the settings' sound volume.
+TEST(GeneratedSounds, EnemySoundsDecodeAreAudibleShortAndPlayAtTheSoundVolume)
+{
+    for (const auto& file : EnemySounds::files())
+    {
+        sf::SoundBuffer buffer;
+        ASSERT_TRUE(buffer.loadFromFile(file)) << file;
+        EXPECT_GE(buffer.getDuration().asSeconds(), 0.2f) << file;
+        EXPECT_LE(buffer.getDuration().asSeconds(), 2.f) << file << ": an attack is heard before it lands, not after";
+        const int peak = peakOf(buffer);
+        EXPECT_GT(peak, 8000) << file << " is nearly silent";
+        EXPECT_LT(peak, 32767) << file << " clips";
+    }
+    SoundBank bank;
+    bank.load(EnemySounds::files(), 40.f);
+    for (const auto& file : EnemySounds::files())
+        EXPECT_TRUE(bank.holds(file)) << file;
+    EXPECT_EQ(bank.volume(), 40.f);
+    EXPECT_TRUE(bank.play(EnemySounds::attackFile("Zeyn", 1)));
+    EXPECT_FALSE(bank.play("Assets/Sounds/Enemy/Nobody.wav"));
 }
 
 // The zone music loops for as long as the run lasts: its end must run into its start

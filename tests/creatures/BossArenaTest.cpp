@@ -1,5 +1,6 @@
 #include "creatures/DarkHulant.h"
 #include "creatures/EnemyDatabase.h"
+#include "creatures/LittleOwl.h"
 #include "creatures/Nepturath.h"
 #include "creatures/TheGod.h"
 #include "support/EnemyWorld.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <string>
 
 // Each boss moves through fixed points of its arena; its room template must give it
@@ -52,6 +55,46 @@ TEST_F(BossArena, DarkHulantsPerchItsApproachAndTheArenaCentreAreGround)
         const float a = static_cast<float>(degrees) * kPi / 180.f;
         EXPECT_TRUE(world.onGround(centre + sf::Vector2f(std::cos(a), std::sin(a)) * 400.f)) << degrees;
     }
+}
+
+// The barrage's owls enter over the edge of the arena's floor and are on the
+// player's screen (1920 x 1080 about him) within two seconds, wherever he fights.
+TEST_F(BossArena, DarkHulantsOwlsEnterFromTheArenasEdgeAndAreInSightWithinTwoSeconds)
+{
+    EnemyRecords records = EnemyDatabase::records();
+    records.darkHulant.attack1.prob = 0;
+    records.darkHulant.attack2.prob = 100;
+    EnemyDatabase::setRecords(records);
+    const sf::Vector2f centre(DarkHulant::kCentreX, DarkHulant::kCentreY);
+    for (const sf::Vector2f stand : {centre + sf::Vector2f(0.f, 200.f), centre + sf::Vector2f(-500.f, 300.f)})
+    {
+        std::srand(5);
+        RoomWorld world("sf_boss");
+        world.movePlayer(stand);
+        auto* boss = static_cast<DarkHulant*>(world.entities.add(std::make_unique<DarkHulant>(world, centre)));
+        std::vector<LittleOwl*> owls;
+        for (int i = 0; i < 60 * 60 && owls.empty(); ++i)
+        {
+            world.step(1);
+            for (int corner = 0; corner < 4; ++corner)
+                if (LittleOwl* owl = boss->owl(corner))
+                    owls.push_back(owl);
+        }
+        ASSERT_EQ(owls.size(), 4u) << "the barrage never released its owls";
+        for (LittleOwl* owl : owls)
+            EXPECT_TRUE(world.isOnFloor(owl->getPosition()))
+                << "an owl starts off the arena's floor at " << owl->getPosition().x << "," << owl->getPosition().y;
+        world.step(120);
+        for (int corner = 0; corner < 4; ++corner)
+            if (LittleOwl* owl = boss->owl(corner))
+            {
+                const sf::Vector2f d = owl->getPosition() - world.playerPosition();
+                EXPECT_TRUE(std::fabs(d.x) <= 960.f && std::fabs(d.y) <= 540.f)
+                    << "owl " << corner << " still out of sight after two seconds, " << d.x << "," << d.y
+                    << " from the player";
+            }
+    }
+    loadGameEnemyData();
 }
 
 TEST_F(BossArena, TheGodReappearsOnGroundAndItsWolfFindsRoomBesideThePlayerAnywhere)

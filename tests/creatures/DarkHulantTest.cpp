@@ -134,6 +134,36 @@ TEST_F(DarkHulantFixture, FourFallenOwlsCostItFourTimesTheirToll)
     EXPECT_TRUE(stepUntil([&] { return boss.state() == DarkHulant::PERCH; }, 5.f)) << "the barrage did not end";
 }
 
+// An owl's fall costs the boss health: the boss shows it with the flash of a blow.
+TEST_F(DarkHulantFixture, AnOwlsFallFlashesTheBossAsABlowDoes)
+{
+    tune([](DarkHulantRecord& r) { r.attack1.prob = 0, r.attack2.prob = 100, r.hp = 1000.f; });
+    DarkHulant& boss = spawn();
+    ASSERT_TRUE(stepUntil([&] { return owlsIn(world) == 4; }, 60.f));
+    world.step(60, kFrame);
+    ASSERT_FALSE(boss.hitFlash());
+    for (Entity* e : world.entities.members())
+        if (auto* owl = dynamic_cast<LittleOwl*>(e))
+        {
+            owl->health = 0.f;
+            break;
+        }
+    ASSERT_TRUE(stepUntil([&] { return owlsIn(world) == 3; }, 10.f));
+    EXPECT_LT(boss.health, 1000.f);
+    EXPECT_TRUE(boss.hitFlash()) << "the boss lost an owl's toll with no sign on it";
+}
+
+// On its perch the bird stands on the ground it perches on: its shadow lies under
+// it, not hundreds of pixels below, where the dive's landing mark is read.
+TEST_F(DarkHulantFixture, OnItsPerchItsShadowLiesUnderIt)
+{
+    DarkHulant& boss = spawn();
+    ASSERT_TRUE(stepUntil([&] { return boss.onPerch(); }, 60.f)) << "never landed on its perch";
+    const sf::Vector2f drop = boss.shadowPoint() - boss.getPosition();
+    EXPECT_LT(std::fabs(drop.y), 150.f) << "the perched bird's shadow lies " << drop.y << " px below it";
+    EXPECT_LT(std::fabs(drop.x), 1.f);
+}
+
 TEST_F(DarkHulantFixture, OwlsThatBringItDownTakeItToItsDeathAndNoneOutlivesIt)
 {
     const float toll = static_cast<float>(EnemyDatabase::records().littleOwl.damageToBoss);

@@ -298,7 +298,8 @@ TEST_F(EnemyDatabaseTest, BrokenFilesLogTheirFailureAndFallBackToDefaults)
          {
              EXPECT_EQ(r.shared.invincibilityTime, 0.f);
              EXPECT_TRUE(r.shared.nameList.empty());
-             EXPECT_EQ(r.zeyn.hp, 0.f);
+             // No enemy falls before it is seen: the kind's own health plays.
+             EXPECT_EQ(r.zeyn.hp, BossDefaults::regularHealth("Zeyn"));
          }},
         {"index that is not JSON",
          [](EnemyDatabaseTest& t) { return t.write("MainData.json", "{\"invincibilityTime\": 0.5,"); },
@@ -323,7 +324,7 @@ TEST_F(EnemyDatabaseTest, BrokenFilesLogTheirFailureAndFallBackToDefaults)
              EXPECT_NEAR(r.zeyn.attack.leftEndAngle, 3.1415927f, 1e-6);
              EXPECT_EQ(r.zeyn.colisionBox.size(), 2u);
              EXPECT_EQ(r.zeyn.hitBox.size(), 0u); // absent list: empty
-             EXPECT_EQ(r.kahiyu.hp, 0.f);
+             EXPECT_EQ(r.kahiyu.hp, BossDefaults::regularHealth("Kahiyu"));
          }},
         {"kind file truncated",
          [](EnemyDatabaseTest& t)
@@ -347,13 +348,42 @@ TEST_F(EnemyDatabaseTest, BrokenFilesLogTheirFailureAndFallBackToDefaults)
           "\"NameList[1]\" is not a string"},
          [](const EnemyRecords& r)
          {
-             EXPECT_EQ(r.zeyn.hp, 0.f);
+             EXPECT_EQ(r.zeyn.hp, BossDefaults::regularHealth("Zeyn"));
              EXPECT_EQ(r.zeyn.scale, 2.f); // the keys around a bad one still load
              EXPECT_EQ(r.zeyn.moveStopDist, 0);
              ASSERT_EQ(r.zeyn.hitBox.size(), 2u);
              EXPECT_EQ(r.zeyn.hitBox[1], sf::Vector2f(0.f, 2.f));
              EXPECT_TRUE(r.zeyn.colisionBox.empty());
              EXPECT_EQ(r.shared.nameList, std::vector<std::string>{"Zeyn"});
+         }},
+        // Files that would make a fight unwinnable or empty are refused key by key,
+        // with a line naming the file and the key, and the defaults play.
+        {"an enemy with no health",
+         [](EnemyDatabaseTest& t)
+         {
+             t.write("Zeyn.json", R"({"name": "Zeyn", "data": {"hp": 0, "scale": 1.5}})");
+             t.write("ToaTao.json", R"({"name": "ToaTao", "data": {"hp": -5}})");
+             return t.writeIndex();
+         },
+         {"Zeyn.json: \"data.hp\" must be above 0", "ToaTao.json: \"data.hp\" must be above 0"},
+         [](const EnemyRecords& r)
+         {
+             EXPECT_EQ(r.zeyn.hp, BossDefaults::regularHealth("Zeyn"));
+             EXPECT_EQ(r.zeyn.scale, 1.5f);
+             EXPECT_EQ(r.toaTao.hp, BossDefaults::regularHealth("ToaTao"));
+         }},
+        {"a boss that never exposes itself",
+         [](EnemyDatabaseTest& t)
+         {
+             t.write("DarkHulant.json",
+                     R"({"name": "DarkHulant", "data": {"hp": 500, "attack1": {"prob": 0}, "attack2": {"prob": 0}}})");
+             return t.writeIndex();
+         },
+         {"DarkHulant.json: neither attack of DarkHulant can be drawn"},
+         [](const EnemyRecords& r)
+         {
+             EXPECT_EQ(r.darkHulant.attack1.prob, BossDefaults::darkHulant().attack1.prob);
+             EXPECT_EQ(r.darkHulant.attack2.prob, BossDefaults::darkHulant().attack2.prob);
          }},
     };
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 #include "creatures/EnemyDatabase.h"
 #include "creatures/EnemyFactory.h"
 #include "creatures/EnemyKinds.h"
+#include "creatures/EnemySounds.h"
 #include "creatures/Kahiyu.h"
 #include "creatures/KahiyuProj.h"
 #include "creatures/Nazar.h"
@@ -23,6 +24,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -77,6 +81,30 @@ TEST_F(Kinds, EveryKindHasHandlersAndReachesItsSoulFromZeroHealth)
         EXPECT_EQ(SoulChoice::pending(local), enemy) << kind;
         SoulChoice::reset();
     }
+}
+
+// A player hears what comes from off-screen: every kind's attack sounds as it
+// begins and its death as it falls, each with a file of its own.
+TEST_F(Kinds, EachKindSoundsItsAttacksAndItsDeath)
+{
+    for (const char* kind : kKinds)
+    {
+        FakeWorld local;
+        local.movePlayer({0.f, 150.f});
+        auto* enemy = static_cast<Enemy*>(local.entities.add(EnemyFactory::create(kind, local, {0.f, 0.f})));
+        for (int i = 0; i < 60 * 20 && enemy->state() == 0; ++i)
+            local.step(1);
+        ASSERT_NE(enemy->state(), 0u) << kind << " never attacked a player beside it";
+        ASSERT_FALSE(local.sounds.empty()) << kind << "'s attack made no sound";
+        EXPECT_EQ(local.sounds.front(), EnemySounds::attackFile(kind, enemy->state())) << kind;
+        local.sounds.clear();
+        enemy->health = 0.f;
+        local.step(2);
+        EXPECT_EQ(local.sounds, std::vector<std::string>{EnemySounds::deathFile(kind)}) << kind;
+        SoulChoice::reset();
+    }
+    const std::vector<std::string> files = EnemySounds::files();
+    EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), files.size()) << "two sounds share a file";
 }
 
 TEST_F(Kinds, ZeynSweepsItsBladeInDegreesPerSecondAndHits)
@@ -276,6 +304,27 @@ TEST_F(Kinds, ToaTaoBlockedAboveThePlayerSwitchesToItsDash)
         speared = speared || tao.state() == ToaTao::SPEAR;
     }
     EXPECT_EQ(tao.state(), ToaTao::DASH);
+}
+
+// A ToaTao has no death sheet: felled while walking, its soul takes the place of
+// its body at once, with no living pose or shadow left under it. A kind with a death
+// sheet leaves its fallen body under the soul.
+TEST_F(Kinds, AFelledToaTaoLeavesOnlyItsSoulWhereAKindWithADeathSheetLeavesItsBody)
+{
+    world.movePlayer({0.f, 0.f});
+    ToaTao& tao = add<ToaTao>({400.f, 0.f});
+    ToaMangere& heavy = add<ToaMangere>({-400.f, 0.f});
+    world.step(30);
+    ASSERT_TRUE(tao.bodyShown());
+    tao.health = 0.f;
+    heavy.health = 0.f;
+    for (int i = 0; i < 600 && !heavy.soulShown(); ++i)
+        world.step(1);
+    ASSERT_TRUE(tao.soulShown());
+    EXPECT_EQ(tao.currentKey(), "ToaTao_Soul") << "the felled ToaTao still shows a living pose";
+    EXPECT_FALSE(tao.bodyShown()) << "the felled ToaTao's body and shadow are still drawn under its soul";
+    ASSERT_TRUE(heavy.soulShown());
+    EXPECT_TRUE(heavy.bodyShown()) << "a fallen ToaMangere's body left with its death sheet";
 }
 
 TEST_F(Kinds, ToaMangereCannotBeHurtThroughItsSlam)

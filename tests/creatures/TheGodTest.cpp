@@ -81,30 +81,50 @@ TEST_F(TheGodFixture, ItLeansByTheKarmaItMeets)
     }
 }
 
-TEST_F(TheGodFixture, ThreeHitsAreUndoneByVanishesAndTheFourthSticksUntilTheNextAttackEnds)
+// The karma's two variants differ in their attack mix; each also shows its side, so
+// a player sees what the karma made: pale gold and white against crimson and black.
+TEST_F(TheGodFixture, EachVariantShowsItsSide)
+{
+    FakeWorld angelicWorld, demonicWorld;
+    angelicWorld.karmaValue = 40.f;
+    demonicWorld.karmaValue = -40.f;
+    const TheGod angelic(angelicWorld, kCentre), demonic(demonicWorld, kCentre);
+    const sf::Color gold = angelic.tint(), crimson = demonic.tint();
+    EXPECT_GT(gold.r, 220) << "the angelic variant is not pale";
+    EXPECT_GT(gold.g, 200);
+    EXPECT_GT(gold.r + gold.g + gold.b, 600) << "the angelic variant is not pale gold";
+    EXPECT_GT(crimson.r, crimson.g + 80) << "the demonic variant is not crimson";
+    EXPECT_LT(crimson.r + crimson.g + crimson.b, 300) << "the demonic variant is not dark";
+}
+
+// Every blow while it stands idle sticks, the same for every player: it vanishes at
+// once and cannot be hurt while away (a swing into the vanish does nothing), and
+// where it will stand is marked from the moment it vanishes.
+TEST_F(TheGodFixture, EachBlowSticksAndItsReappearanceIsMarkedBeforeItStandsThere)
 {
     tune([](TheGodRecord& r) { r.attackDelay = 1000.f; });
     FakeWorld world;
     auto* god = static_cast<TheGod*>(world.entities.add(std::make_unique<TheGod>(world, kCentre)));
     const float full = god->health;
-    for (int hit = 1; hit <= 3; ++hit)
+    for (int hit = 1; hit <= 5; ++hit)
     {
         world.step(30);
-        god->takeDamage(50);
-        ASSERT_EQ(god->health, full - 50.f) << "hit " << hit;
+        ASSERT_TRUE(god->isVulnerable()) << "hit " << hit;
+        god->takeDamage(20);
+        world.step(1);
+        ASSERT_TRUE(god->reappearanceMarked()) << "hit " << hit << ": it vanished with no mark of where it returns";
+        const sf::Vector2f mark = god->reappearPoint();
+        EXPECT_FALSE(god->isVulnerable()) << "hit " << hit << ": it can be hurt while vanishing";
+        god->takeDamage(20);
         ASSERT_TRUE(stepUntil(
             world, [&] { return god->currentKey() == "TheGod_Idle" && god->step() == 0; }, 5.f));
-        EXPECT_EQ(god->health, full) << "hit " << hit << " was not undone";
-        EXPECT_EQ(god->vanishCount(), static_cast<unsigned>(hit));
+        EXPECT_EQ(god->health, full - 20.f * static_cast<float>(hit)) << "hit " << hit;
+        EXPECT_EQ(god->getPosition(), mark) << "hit " << hit << ": it did not return where the mark showed";
+        EXPECT_FALSE(god->reappearanceMarked());
         const sf::Vector2f d = god->getPosition() - kCentre;
         EXPECT_GE(std::hypot(d.x, d.y), 199.f);
         EXPECT_LT(std::hypot(d.x, d.y), 500.f);
     }
-    world.step(30);
-    god->takeDamage(50);
-    world.step(120);
-    EXPECT_EQ(god->health, full - 50.f) << "the fourth hit was undone";
-    EXPECT_EQ(god->vanishCount(), 3u);
 }
 
 TEST_F(TheGodFixture, TheWolfBitesAPlayerStandingInEachCornerOfTheArena)

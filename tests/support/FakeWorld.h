@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A world for creatures without a window or a run: a player that is only a point
@@ -42,6 +43,7 @@ public:
             bossBarHealth = health;
     }
     void hideBossBar() override { bossBarShown = false; }
+    void playSound(const std::string& file) override { sounds.push_back(file); }
 
     // The player stands at `p` with a 64 x 140 box centred on it.
     void movePlayer(sf::Vector2f p)
@@ -72,6 +74,8 @@ public:
     Camera view;
     std::function<bool(const Entity*, sf::Vector2f)> walkable;
     std::vector<int> blows;
+    // Every creature sound played, in order.
+    std::vector<std::string> sounds;
     EntityList entities{&player_};
 
 private:

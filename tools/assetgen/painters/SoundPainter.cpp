@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Painter.h"
 
+#include "creatures/EnemySounds.h"
 #include "run/Player.h"
 #include "run/RunTextures.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -242,6 +244,71 @@ void paintSuccessHit(const std::filesystem::path& output)
     save(s, 1, 0.85, output);
 }
 
+// A creature's voice and size from its kind: big kinds growl low, small ones shriek.
+struct CreatureVoice
+{
+    double pitch;   // the voice's fundamental, Hz
+    double formant; // its first formant, Hz
+    double weight;  // 0 (light) to 1 (heavy): how much thump its blows carry
+};
+
+CreatureVoice voiceOf(const std::string& kind)
+{
+    if (kind == "Zeyn")
+        return {210, 900, 0.2};
+    if (kind == "Kahiyu")
+        return {150, 700, 0.5};
+    if (kind == "Nazar")
+        return {95, 480, 0.4};
+    if (kind == "ToaTao")
+        return {180, 820, 0.3};
+    if (kind == "ToaMangere")
+        return {70, 420, 1.0};
+    if (kind == "ToaKaipupuhi")
+        return {230, 1000, 0.2};
+    if (kind == "Nepturath")
+        return {55, 380, 1.0};
+    if (kind == "DarkHulant")
+        return {320, 1300, 0.6};
+    if (kind == "LittleOwl")
+        return {620, 1900, 0.1};
+    return {130, 650, 0.7}; // TheGod
+}
+
+std::uint32_t seedOf(const std::string& text)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : text)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return h;
+}
+
+// An enemy's attack as it begins: a cry rising to the blow, a swell of air and,
+// for the heavy kinds, a thump. Each attack of a kind is pitched apart.
+void paintEnemyAttack(const std::string& kind, unsigned attack, const std::filesystem::path& output)
+{
+    const CreatureVoice v = voiceOf(kind);
+    const std::uint32_t seed = seedOf(kind) + attack * 97u;
+    const double shift = attack == 1 ? 1.0 : 1.26;
+    auto s = silence(0.75);
+    addVoice(s, 0.0, 0.5, v.pitch * shift * 0.9, v.pitch * shift * 1.25, v.formant, v.formant * 1.7, 0.9, seed);
+    addWhoosh(s, 0.1, 0.5, 300 * shift, 1800 * shift, 1.4, 0.6, seed + 1);
+    if (v.weight > 0.45)
+        addThump(s, 0.45, 55 + 40 * (1 - v.weight), 0.1, v.weight, seed + 2);
+    save(s, 1, 0.8, output);
+}
+
+// An enemy's death: a falling groan and the body's fall.
+void paintEnemyDeath(const std::string& kind, const std::filesystem::path& output)
+{
+    const CreatureVoice v = voiceOf(kind);
+    const std::uint32_t seed = seedOf(kind) + 7u;
+    auto s = silence(1.2);
+    addVoice(s, 0.0, 0.8, v.pitch * 1.1, v.pitch * 0.55, v.formant, v.formant * 1.5, 1.0, seed);
+    addThump(s, 0.55, 60, 0.09, 0.4 + 0.5 * v.weight, seed + 1);
+    save(s, 1, 0.8, output);
+}
+
 // Zone music: sixty-four seconds of slow D-minor pads over a drone, a distant bell
 // motif and wind. Tones are tuned to whole cycles of the loop and every envelope
 // runs on the loop's clock; the few seconds rendered past the end (bell echoes,
@@ -353,15 +420,19 @@ void paintZoneMusic(const std::filesystem::path& output)
     save(interleaved, 2, 0.7, output);
 }
 
+const char* const kEnemyKinds[] = {"Zeyn",      "Kahiyu",     "Nazar",      "ToaTao",    "ToaMangere",
+                                   "ToaKaipupuhi", "Nepturath", "DarkHulant", "LittleOwl", "TheGod"};
+
 class SoundPainter : public PatternPainter
 {
 public:
     SoundPainter() : PatternPainter({R"(Assets/Sounds/.*)"}) {}
     std::string name() const override { return "sounds"; }
-    int version() const override { return 1; }
+    int version() const override { return 2; }
     std::vector<std::string> inputs(const std::string&) const override
     {
-        return {std::string(UMBRAVALE_SOURCE_DIR) + "/src/run/Player.h"};
+        return {std::string(UMBRAVALE_SOURCE_DIR) + "/src/run/Player.h",
+                std::string(UMBRAVALE_SOURCE_DIR) + "/src/creatures/EnemySounds.cpp"};
     }
 
     void paint(const std::string& path, const std::filesystem::path& output) const override
@@ -378,6 +449,14 @@ public:
             return paintSuccessHit(output);
         if (path == RunTextures::kZoneMusic)
             return paintZoneMusic(output);
+        for (const std::string kind : kEnemyKinds)
+        {
+            for (unsigned state = 1; state < 4; ++state)
+                if (EnemySounds::isAttack(kind, state) && path == EnemySounds::attackFile(kind, state))
+                    return paintEnemyAttack(kind, EnemySounds::isAttack(kind, state - 1) ? 2 : 1, output);
+            if (path == EnemySounds::deathFile(kind))
+                return paintEnemyDeath(kind, output);
+        }
         throw std::runtime_error("no sound for this file");
     }
 };

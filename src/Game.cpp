@@ -25,11 +25,12 @@ void Game::chooseSettingsFile(const std::filesystem::path& contentRoot)
 {
     // Beside a writable content tree (a build, a developer's checkout) the settings
     // file is the tree's own; an installed tree is never written, even by root.
-    if (!Platform::isInstalledContent(contentRoot) &&
+    if (Platform::settingsBesideContent() && !Platform::isInstalledContent(contentRoot) &&
         Platform::isWritable(contentRoot / std::filesystem::path(GameSettings::kDefaultFile).parent_path()))
         return;
-    // An installed game's tree is read-only: the settings live in the user's folder,
-    // started from the installed defaults.
+    // An installed game's tree is read-only, and a Windows game keeps its settings
+    // apart from wherever it was unpacked: the settings live in the user's folder,
+    // started from the game's defaults.
     const std::filesystem::path folder = Platform::configDirectory();
     std::error_code error;
     if (!folder.empty())
@@ -42,8 +43,8 @@ void Game::chooseSettingsFile(const std::filesystem::path& contentRoot)
     const std::filesystem::path file = folder / "GameData.json";
     if (!std::filesystem::exists(file, error))
         std::filesystem::copy_file(contentRoot / GameSettings::kDefaultFile, file, error);
-    GameSettings::setFilePath(file.string());
-    Logger::Info("Settings: " + file.string());
+    GameSettings::setFilePath(Platform::utf8(file));
+    Logger::Info("Settings: " + Platform::utf8(file));
 }
 
 void Game::start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments)

@@ -1,6 +1,7 @@
 #include "core/JsonWriter.h"
 
 #include "core/Logger.h"
+#include "core/Platform.h"
 
 #include <json/writer.h>
 
@@ -10,14 +11,14 @@
 
 bool JsonWriter::writeAtomically(const std::string& path, const Json::Value& document)
 {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = Platform::pathFromUtf8(path);
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
         if (!stream)
         {
-            Logger::Error("Cannot write " + temporary.string());
+            Logger::Error("Cannot write " + Platform::utf8(temporary));
             return false;
         }
         // Fifteen significant digits: 0.7 is written as 0.7, not 0.69999999999999996.
@@ -30,7 +31,7 @@ bool JsonWriter::writeAtomically(const std::string& path, const Json::Value& doc
         stream.flush();
         if (!stream)
         {
-            Logger::Error("Cannot write " + temporary.string());
+            Logger::Error("Cannot write " + Platform::utf8(temporary));
             stream.close();
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
@@ -38,8 +39,7 @@ bool JsonWriter::writeAtomically(const std::string& path, const Json::Value& doc
         }
     }
     std::error_code failure;
-    std::filesystem::rename(temporary, target, failure);
-    if (failure)
+    if (!Platform::replaceFile(temporary, target, failure))
     {
         Logger::Error("Cannot replace " + path + ": " + failure.message());
         std::error_code ignored;

@@ -42,12 +42,12 @@ void Game::chooseSettingsFile(const std::filesystem::path& contentRoot, const st
         }
         else
         {
-            file = launchDirectory / fs::path(*named);
+            file = launchDirectory / Platform::pathFromUtf8(*named);
             if (file.has_parent_path())
                 fs::create_directories(file.parent_path(), error);
             if (file.has_parent_path() && !Platform::isWritable(file.parent_path()))
             {
-                Logger::Warning("The settings file " + file.string() +
+                Logger::Warning("The settings file " + Platform::utf8(file) +
                                 " cannot be written: the settings are the user's own");
                 file.clear();
             }
@@ -69,8 +69,8 @@ void Game::chooseSettingsFile(const std::filesystem::path& contentRoot, const st
     // A first start begins from the shipped defaults.
     if (!fs::exists(file, error))
         fs::copy_file(contentRoot / GameSettings::kDefaultFile, file, error);
-    GameSettings::setFilePath(file.string());
-    Logger::Info("Settings: " + file.string());
+    GameSettings::setFilePath(Platform::utf8(file));
+    Logger::Info("Settings: " + Platform::utf8(file));
 }
 
 void Game::start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments,

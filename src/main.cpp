@@ -5,11 +5,14 @@
 #include "core/Platform.h"
 #include "core/RunSeed.h"
 
+#include <SFML/System/Err.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,20 +23,41 @@ namespace
 [[noreturn]] void fail(const std::string& message)
 {
     Logger::Error(message);
+    Platform::showFatalMessage("Umbravale", message);
     std::cout.flush();
     std::fflush(nullptr);
     std::_Exit(1);
+}
+// With no console to write to (a Windows game started from Explorer), the log of
+// the last run goes to a file beside the settings, and the libraries' errors with it.
+void logWithoutConsole()
+{
+    if (Platform::prepareConsole())
+        return;
+    const std::filesystem::path folder = Platform::configDirectory();
+    if (folder.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Never closed: it must outlive every static that may still log on the way out.
+    auto* file = new std::ofstream(folder / "umbravale.log", std::ios::trunc);
+    if (!*file)
+        return;
+    std::cout.rdbuf(file->rdbuf());
+    std::cerr.rdbuf(file->rdbuf());
+    sf::err().rdbuf(file->rdbuf());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    logWithoutConsole();
     std::error_code noDirectory;
     const std::filesystem::path launchDirectory = std::filesystem::current_path(noDirectory);
     const auto exeDir = Platform::executableDirectory();
     const auto root = Platform::findContentRoot(exeDir);
     if (!root)
-        fail("No Assets folder found beside " + exeDir.string() + " or above it");
+        fail("No Assets folder found beside " + Platform::utf8(exeDir) + " or above it");
     std::filesystem::current_path(*root);
 
     try

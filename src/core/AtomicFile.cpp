@@ -1,5 +1,7 @@
 #include "core/AtomicFile.h"
 
+#include "core/Platform.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,14 +22,14 @@ bool AtomicFile::write(const std::string& path, const std::string& text, std::st
         if (!temporary.empty())
         {
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            std::filesystem::remove(Platform::pathFromUtf8(temporary), ignored);
         }
         return false;
     };
 
     const std::string temporary = temporaryPathFor(path);
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        std::ofstream out(Platform::pathFromUtf8(temporary), std::ios::binary | std::ios::trunc);
         if (!out)
             return fail("Cannot open " + temporary + " for writing", "");
         out << text;
@@ -38,8 +40,7 @@ bool AtomicFile::write(const std::string& path, const std::string& text, std::st
     if (beforeRename && !beforeRename(temporary))
         return fail("Saving " + path + " was interrupted before the file was replaced", temporary);
     std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
+    if (!Platform::replaceFile(Platform::pathFromUtf8(temporary), Platform::pathFromUtf8(path), error))
         return fail("Cannot replace " + path + ": " + error.message(), temporary);
     return true;
 }

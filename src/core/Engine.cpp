@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 Engine* Engine::instance()
 {
@@ -75,6 +76,14 @@ void Engine::openWindow(bool windowed)
         // A borderless window lands at the wrong height unless it is placed explicitly.
         window->setPosition({0, 0});
     }
+    // Without an OpenGL 2.1 driver (a bare virtual machine's 1.1 fallback) nothing
+    // the game draws would work: say so instead of failing later on.
+    const sf::ContextSettings gl = window->getSettings();
+    if (gl.majorVersion < 2 || (gl.majorVersion == 2 && gl.minorVersion < 1))
+        throw std::runtime_error("This computer offers OpenGL " + std::to_string(gl.majorVersion) + "." +
+                                 std::to_string(gl.minorVersion) +
+                                 " only; Umbravale needs OpenGL 2.1. Installing the graphics card's driver "
+                                 "usually brings it.");
     window->setFramerateLimit(60);
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);

@@ -1,5 +1,7 @@
 #include "core/JsonReader.h"
 
+#include "core/Platform.h"
+
 #include <json/reader.h>
 
 #include <cmath>
@@ -107,7 +109,7 @@ bool JsonReader::parseText(const std::string& text, Json::Value& root, std::stri
 
 bool JsonReader::parseFile(const std::string& path, Json::Value& root, std::string* errors)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Platform::pathFromUtf8(path), std::ios::binary);
     if (!in)
     {
         root = Json::Value();

@@ -1,5 +1,7 @@
 #include "core/Logger.h"
 
+#include "core/Platform.h"
+
 #include <atomic>
 #include <iostream>
 #include <sstream>
@@ -10,10 +12,7 @@ const char* const kReset = "\033[0m";
 
 std::tm localNow()
 {
-    std::time_t now = std::time(nullptr);
-    std::tm result{};
-    localtime_r(&now, &result);
-    return result;
+    return Platform::localTime(std::time(nullptr));
 }
 
 // Both are swapped only by tests, before any loader thread runs.

@@ -52,6 +52,9 @@ std::string EditorModel::nameProblem(const std::string& name)
         return "A room name has at most " + std::to_string(RoomTemplate::kMaxNameLength) + " characters";
     if (!RoomTemplate::isValidName(name))
         return "A room name may only hold letters, digits, \"_\" and \"-\"";
+    // The rooms travel with the game to every system it runs on.
+    if (Platform::isReservedName(name))
+        return "\"" + name + "\" is a name Windows keeps for a device";
     return "";
 }
 

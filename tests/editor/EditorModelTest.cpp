@@ -357,6 +357,21 @@ TEST_F(EditorModelTest, RoomNamesAreLettersDigitsUnderscoresAndDashes)
         {"salle\xc3\xa9", false},
         {"name.json", false},
         {std::string("nul\0l", 5), false},
+        // Windows keeps these for devices, in any case: a room file so named would
+        // not open there.
+        {"CON", false},
+        {"prn", false},
+        {"Aux", false},
+        {"nUl", false},
+        {"COM1", false},
+        {"com9", false},
+        {"LPT1", false},
+        {"lpt9", false},
+        {"CONSOLE", true},
+        {"nul_room", true},
+        {"COM10", true},
+        {"LPT", true},
+        {"com_1", true},
     };
     for (const auto& c : cases)
     {

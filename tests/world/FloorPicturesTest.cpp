@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -76,18 +78,31 @@ protected:
         EXPECT_EQ(::mkfifo(gate.c_str(), 0600), 0);
         return gate;
     }
-    void feedLater(const std::string& gate, std::chrono::milliseconds after)
+    // Waits until the loader has opened the pipe (it is inside that picture), then
+    // feeds the picture `after` from now.
+    void feedOnceOpened(const std::string& gate, std::chrono::milliseconds after)
     {
         std::string bytes;
         {
             std::ifstream in(picture("gate_source", 8, 8), std::ios::binary);
             bytes.assign(std::istreambuf_iterator<char>(in), {});
         }
+        int fd = -1;
+        for (int i = 0; i < 2000 && fd < 0; ++i)
+        {
+            fd = ::open(gate.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                std::this_thread::sleep_for(5ms);
+        }
+        ASSERT_GE(fd, 0) << "the loader never opened the slow picture";
         feeder_ = std::thread(
-            [gate, bytes, after]
+            [fd, bytes, after]
             {
                 std::this_thread::sleep_for(after);
-                std::ofstream(gate, std::ios::binary) << bytes;
+                ::fcntl(fd, F_SETFL, 0);
+                const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+                (void)written;
+                ::close(fd);
             });
     }
     void joinFeeder()
@@ -134,7 +149,7 @@ TEST_F(FloorPicturesFlow, EnteringAFloorBeforeItsLoaderEndsLoadsOnlyWhatIsMissin
     pictures.require(0);
     const std::size_t decodesBefore = TextureManager::decodeCount();
     pictures.settleOn(0);
-    feedLater(files_[1]["f1_0_slow"], 300ms);
+    feedOnceOpened(files_[1]["f1_0_slow"], 300ms);
     EXPECT_TRUE(pictures.loading());
 
     // The boss room's door is used while the loader waits on the slow picture: the
@@ -157,7 +172,7 @@ TEST_F(FloorPicturesFlow, LeavingWhileTheNextFloorLoadsLeavesNoneOfItsPicturesBe
         FloorPictures pictures(source());
         pictures.require(0);
         pictures.settleOn(0);
-        feedLater(files_[1]["f1_0_slow"], 200ms);
+        feedOnceOpened(files_[1]["f1_0_slow"], 200ms);
         EXPECT_TRUE(pictures.loading());
         // The run goes while the loader waits on a slow picture.
     }

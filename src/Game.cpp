@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "core/DevMode.h"
 #include "core/Engine.h"
 #include "core/GameSettings.h"
 #include "core/Logger.h"
@@ -12,6 +13,7 @@
 #include "run/RunExits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -49,10 +51,15 @@ void Game::chooseSettingsFile(const std::filesystem::path& contentRoot)
 void Game::start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments)
 {
     chooseSettingsFile(contentRoot);
+    DevMode::setEnabled(DevMode::requested(arguments, std::getenv("UMBRAVALE_DEV")));
+    if (DevMode::enabled())
+        Logger::Info("Developer shortcuts on");
     GameSettings settings;
     loadSettings(settings);
-    // Every screen speaks the saved language, the menu preloaded below included.
+    // Every screen speaks the saved language, the menu preloaded below included, and
+    // the run answers the player's own keys.
     UiText::setLanguage(settings.language);
+    KeyBindings::setCurrent(settings.keys);
     const bool windowedAsked = std::find(arguments.begin(), arguments.end(), "--windowed") != arguments.end();
     Engine::requestWindowed(settings.windowed || windowedAsked);
     wire();

@@ -10,7 +10,7 @@
 class JsonWriter
 {
 public:
-    // Writes the document, indented and followed by a newline, into a temporary
-    // file beside `path`, then renames it over `path`. False (logged) on failure.
+    // Writes the document, indented and followed by a newline, through AtomicFile
+    // (a temporary file beside `path`, renamed over it). False (logged) on failure.
     static bool writeAtomically(const std::string& path, const Json::Value& document);
 };

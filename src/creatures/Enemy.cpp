@@ -236,6 +236,7 @@ void Enemy::update(float dt)
         {
             deathSeen_ = true;
             vulnerable_ = false;
+            world_.enemyFelled();
             onDeath();
         }
         die(dt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Camera.h"
+#include "run/RunRecord.h"
 #include "world/RunContext.h"
 
 #include <memory>
@@ -54,6 +55,12 @@ public:
     void showBossBar(float bossMaximumHealth) override;
     void updateBossBar(float health) override;
     void hideBossBar() override;
+    void enemyFelled() override { ++record_.enemiesFelled; }
+    void soulSettled(bool reaped) override { ++(reaped ? record_.soulsReaped : record_.soulsSpared); }
+    void goldGathered(std::int64_t coins) override { record_.gold += coins; }
+
+    // What the run has amounted to so far, with the floor, the karma and the seed of now.
+    RunRecord record() const;
 
     Player* thePlayer() const { return player_.get(); }
     Camera& mutableCamera() { return camera_; }
@@ -80,8 +87,11 @@ protected:
     // Set when the player changed room: the screen rebuilds the room's lights.
     bool lightsDirty = false;
 
+    RunRecord record_;
+
 private:
     unsigned seed_;
+    int recordFloor_ = 0;
     // Counted in frame time, which is the time the player lives through.
     bool victoryCountdown_ = false;
     float victoryElapsed_ = 0.f;

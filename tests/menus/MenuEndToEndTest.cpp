@@ -233,6 +233,7 @@ TEST(MenuEndToEnd, InFrenchTheMenusARunAndThePauseMenuPlayWithACleanLog)
     auto shot = [&](const char* name) { return (shots / (std::string(name) + ".png")).string(); };
 
     GameProcess game;
+    game.setEnvironment("UMBRAVALE_DEV", "1"); // god mode
     ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, kSourceDir.string(), (shots / "game.log").string()));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     auto menus = [&] { return game.countInLog("Loading map textures"); };

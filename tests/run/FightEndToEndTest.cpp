@@ -48,6 +48,7 @@ TEST(FightEndToEnd, SwingUntilAnEnemyDiesKillItsSoulPickUpItsLootAndFindItInTheB
     for (int attempt = 0; attempt < 3 && !dropped; ++attempt)
     {
         process = std::make_unique<GameProcess>();
+        process->setEnvironment("UMBRAVALE_DEV", "1"); // god mode
         ::setenv("UMBRAVALE_SEED", "4", 1);
         const bool started =
             process->start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "fight.log").string());

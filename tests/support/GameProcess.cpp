@@ -42,6 +42,11 @@ std::string GameProcess::output(const std::string& command)
     return result;
 }
 
+void GameProcess::setEnvironment(const std::string& name, const std::string& value)
+{
+    environment_.emplace_back(name, value);
+}
+
 bool GameProcess::start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile)
 {
     logFile_ = logFile;
@@ -57,6 +62,8 @@ bool GameProcess::start(const std::string& binary, const std::string& workingDir
             ::dup2(fd, STDERR_FILENO);
         }
         ::setenv("ALSOFT_DRIVERS", "null", 1);
+        for (const auto& [name, value] : environment_)
+            ::setenv(name.c_str(), value.c_str(), 1);
         ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

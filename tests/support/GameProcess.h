@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Drives the real game binary on the test's X display: starts it, finds its
 // window, sends keys and clicks with xdotool, takes screenshots, waits for its exit.
@@ -16,6 +18,8 @@ public:
 
     static bool displayAvailable();
 
+    // A variable set in the game's environment at the next start().
+    void setEnvironment(const std::string& name, const std::string& value);
     // With a log file, the game's standard output and error go there (see log()).
     bool start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile = "");
     // What the game has written to its log file so far.
@@ -48,6 +52,7 @@ private:
     bool exited_ = false;
     std::string window_;
     std::string logFile_;
+    std::vector<std::pair<std::string, std::string>> environment_;
 };
 
 // Spread of the pixel values: a blank (single-colour) picture scores 0.

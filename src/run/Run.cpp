@@ -25,6 +25,8 @@ constexpr const char* kFinalBossRoom = "tf_boss";
 Run::Run(int floorIndex) : seed_(RunSeed::startRun()), recordFloor_(floorIndex)
 {
     camera_.zoom = 1.f;
+    // The first room's arrival counts it as the first room.
+    record_.room = 0;
 
     // The menu's Play fills the data registries; a run entered any other way (a
     // test, the tutorial) still finds them filled.

@@ -25,8 +25,8 @@ constexpr int kBarY[] = {346, 531, 718};
 constexpr float kStep = 0.1f;
 // The keys tab's lines: the action, its keys, the pad.
 constexpr int kKeysLeft = 560;
-constexpr int kKeysTop = 300;
-constexpr int kKeysLineHeight = 50;
+constexpr int kKeysTop = 352;
+constexpr int kKeysLineHeight = 42;
 constexpr int kKeysWidth = 800;
 constexpr float kKeysColumn = 300.f;
 constexpr float kPadColumn = 640.f;
@@ -37,11 +37,11 @@ void styleKeysText(sf::Text& text)
 {
     if (const sf::Font* font = FontManager::count() ? FontManager::getFont("Ironhelm") : nullptr)
         text.setFont(*font);
-    text.setCharacterSize(30);
+    text.setCharacterSize(28);
     text.setFillColor(kKeysWords);
     text.setOutlineColor(kKeysOutline);
     text.setOutlineThickness(2.f);
-    text.setLineSpacing(static_cast<float>(kKeysLineHeight) / 36.f);
+    text.setLineSpacing(static_cast<float>(kKeysLineHeight) / 33.f);
 }
 
 // What the pad does for each action, beside its keys.
@@ -59,7 +59,7 @@ const char* padMeaning(KeyBindings::Action action)
     case KeyBindings::PICK_UP:
         return "3";
     default:
-        return "-";
+        return "";
     }
 }
 } // namespace
@@ -105,9 +105,9 @@ SettingState::SettingState(GroupList groups) : GameState(std::move(groups))
     exit_ = button({"exit_button", "exit_button_h"}, {1620, 972}, button::scaledTextureSize("exit_button", 0.2f),
                    [this] { goBack(); });
 
-    keysBack_.setPosition(static_cast<float>(kKeysLeft - 20), static_cast<float>(kKeysTop - 60));
-    keysBack_.setSize({static_cast<float>(kKeysWidth + 40), static_cast<float>(kKeysLineHeight * 11 + 40)});
-    keysBack_.setFillColor(sf::Color(5, 5, 10, 235));
+    keysBack_.setPosition(static_cast<float>(kKeysLeft - 20), static_cast<float>(kKeysTop - kKeysLineHeight - 10));
+    keysBack_.setSize({static_cast<float>(kKeysWidth + 40), static_cast<float>(kKeysLineHeight * 11 + 20)});
+    keysBack_.setFillColor(sf::Color(5, 5, 10, 250));
     styleKeysText(keysText_);
     styleKeysText(padText_);
     styleKeysText(defaultText_);
@@ -130,7 +130,7 @@ sf::IntRect SettingState::keyLine(KeyBindings::Action action)
 
 sf::IntRect SettingState::defaultKeysButton()
 {
-    return {860, kKeysTop + KeyBindings::ACTION_COUNT * kKeysLineHeight + 10, 200, 56};
+    return {860, kKeysTop + KeyBindings::ACTION_COUNT * kKeysLineHeight + 16, 200, 50};
 }
 
 void SettingState::pressKey(sf::Keyboard::Key key)

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "core/CommandLine.h"
+#include "core/DevMode.h"
 #include "core/Engine.h"
 #include "core/GameSettings.h"
 #include "core/Logger.h"
@@ -77,10 +78,15 @@ void Game::start(const std::filesystem::path& contentRoot, const std::vector<std
                  const std::filesystem::path& launchDirectory)
 {
     chooseSettingsFile(contentRoot, arguments, launchDirectory);
+    DevMode::setEnabled(DevMode::requested(arguments, std::getenv("UMBRAVALE_DEV")));
+    if (DevMode::enabled())
+        Logger::Info("Developer shortcuts on");
     GameSettings settings;
     loadSettings(settings);
-    // Every screen speaks the saved language, the menu preloaded below included.
+    // Every screen speaks the saved language, the menu preloaded below included, and
+    // the run answers the player's own keys.
     UiText::setLanguage(settings.language);
+    KeyBindings::setCurrent(settings.keys);
     const bool windowedAsked = std::find(arguments.begin(), arguments.end(), "--windowed") != arguments.end();
     Engine::requestWindowed(settings.windowed || windowedAsked);
     wire();

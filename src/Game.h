@@ -13,8 +13,8 @@ public:
     // Installs what the lower layers reach without knowing: the menus' exits for the
     // run and the enemy kinds for the rooms' spawners. Safe to call again.
     static void wire();
-    // The settings file (see chooseSettingsFile), the window's mode ("--windowed", or
-    // the settings' choice), wire(), then the main menu's textures and the splash as
+    // The settings file (see chooseSettingsFile), the developers' shortcuts ("--dev" or
+    // UMBRAVALE_DEV=1), the window's mode ("--windowed", or the settings' choice), wire(), then the main menu's textures and the splash as
     // the first screen. `launchDirectory` is where the game was started from, before
     // it moved to its content root.
     static void start(const std::filesystem::path& contentRoot, const std::vector<std::string>& arguments = {},

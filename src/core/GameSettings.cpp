@@ -159,7 +159,15 @@ bool loadSettings(GameSettings& settings)
     {
         warn(problem);
     }
+    settings.keys = KeyBindings::fromJson(root["keyBindings"], file);
     return true;
+}
+
+bool saveKeyBindings(const GameSettings& settings)
+{
+    Json::Value document = documentToWrite(settings);
+    document["keyBindings"] = settings.keys.toJson();
+    return JsonWriter::writeAtomically(GameSettings::filePath(), document);
 }
 
 bool saveWindowMode(const GameSettings& settings)

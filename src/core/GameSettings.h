@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/KeyBindings.h"
+
 #include <string>
 
-// The player's settings: the language of the menus and three volumes, kept in one
-// JSON file that the settings screen writes and every screen that plays sound reads.
+// The player's settings: the language of the menus, three volumes, the window mode
+// and the keys, kept in one JSON file that the settings screen writes and every
+// screen that plays sound reads.
 struct GameSettings
 {
     static constexpr unsigned kEnglish = 0;
@@ -16,6 +19,8 @@ struct GameSettings
     float sfx = 0.f;
     // A window with a frame instead of the whole screen ("windowMode": "windowed").
     bool windowed = false;
+    // The player's own keys ("keyBindings"; an older file lacks it: the defaults).
+    KeyBindings keys = KeyBindings::defaults();
 
     // What a player gets when the file cannot be read at all: English, sound on.
     static GameSettings defaults();
@@ -39,3 +44,5 @@ bool saveVolumes(const GameSettings& settings);
 bool saveWindowMode(const GameSettings& settings);
 // Sets the language and writes it into the file, keeping every other key. True when written.
 bool saveLanguage(GameSettings& settings, unsigned language);
+// Writes the key bindings into the file, keeping every other key. True when written.
+bool saveKeyBindings(const GameSettings& settings);

@@ -147,7 +147,8 @@ void LoadingScreen::update(float frameTime)
 
 void LoadingScreen::draw(sf::RenderWindow& window)
 {
-    window.clear(sf::Color(41, 12, 14, 255));
+    // The engine has laid the background: the game's space, and black bars around it
+    // on a screen of another shape.
     const float height = window.getView().getSize().y;
     if (font_)
     {

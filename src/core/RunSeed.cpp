@@ -11,6 +11,7 @@ namespace
 unsigned programSeed = 0;
 bool programSeedGiven = false;
 unsigned runSeed = 0;
+std::optional<unsigned> replayed;
 
 std::optional<unsigned> parse(const std::string& text)
 {
@@ -56,10 +57,16 @@ void RunSeed::apply(unsigned seed, bool given)
 
 unsigned RunSeed::startRun()
 {
-    runSeed = programSeedGiven ? programSeed : static_cast<unsigned>(std::rand());
+    runSeed = replayed ? *replayed : programSeedGiven ? programSeed : static_cast<unsigned>(std::rand());
+    replayed.reset();
     std::srand(runSeed);
     Logger::Info("Run seed: " + std::to_string(runSeed));
     return runSeed;
+}
+
+void RunSeed::replayNext(unsigned seed)
+{
+    replayed = seed;
 }
 
 unsigned RunSeed::ofRun()

@@ -20,6 +20,9 @@ public:
     static void apply(unsigned seed, bool given);
     // Seeds rand() for a new run, logs and returns the run's seed.
     static unsigned startRun();
+    // The next run started replays `seed` (an end screen's "Same seed"); the runs
+    // after it choose as before.
+    static void replayNext(unsigned seed);
     // The seed of the run started last (0 before any).
     static unsigned ofRun();
     // True when the program's seed was given rather than taken from the time.

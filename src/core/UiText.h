@@ -30,6 +30,10 @@ public:
         NOT_ENOUGH_SOULS,
         NOT_ENOUGH_GOLD,
         NOT_ENOUGH_ROOM,
+        // A sale's confirmation: "Sell " 3 " for " 33 " Gold?" and its keys.
+        SELL_CONFIRM,
+        SELL_CONFIRM_FOR,
+        SELL_CONFIRM_KEYS,
         // The pentagram's prompt in a heal room.
         PENTAGRAM_PROMPT,
         // The bag's tooltips and the scythe's summary.
@@ -54,6 +58,33 @@ public:
         DELETE_AMOUNT,
         DROP_AMOUNT,
         AMOUNT_KEYS,
+        // The summary of a run on the game-over and victory screens, and its buttons.
+        SUMMARY_TIME,
+        SUMMARY_FLOOR,
+        SUMMARY_ROOM,
+        SUMMARY_FELLED,
+        SUMMARY_REAPED,
+        SUMMARY_SPARED,
+        SUMMARY_GOLD,
+        SUMMARY_KARMA,
+        PLAY_AGAIN,
+        SAME_SEED,
+        MAIN_MENU,
+        // The keys tab: one line per action, in KeyBindings' order, its pad column,
+        // the prompt while a key is awaited and the button that restores the keys.
+        ACTION_UP,
+        ACTION_DOWN,
+        ACTION_LEFT,
+        ACTION_RIGHT,
+        ACTION_DODGE,
+        ACTION_INTERACT,
+        ACTION_PICK_UP,
+        ACTION_BAG,
+        ACTION_MAP,
+        ACTION_PAUSE,
+        KEYS_PAD,
+        KEYS_PRESS,
+        KEYS_DEFAULT,
         COUNT
     };
 

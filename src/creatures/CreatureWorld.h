@@ -54,6 +54,10 @@ public:
     virtual void showBossBar(float bossMaximumHealth) { (void)bossMaximumHealth; }
     virtual void updateBossBar(float health) { (void)health; }
     virtual void hideBossBar() {}
+    // What the run counts for its summary: an enemy has fallen; a soul was reaped
+    // (`reaped`) or spared. Worlds that keep no record ignore them.
+    virtual void enemyFelled() {}
+    virtual void soulSettled(bool reaped) { (void)reaped; }
     // The picture the live room shows and its wall mask, for decals that blend with
     // the floor; null where there is none (tests, rooms without a mask).
     virtual const sf::Texture* roomPicture() const { return nullptr; }

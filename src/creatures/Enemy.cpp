@@ -183,6 +183,7 @@ void Enemy::update(float dt)
             deathSeen_ = true;
             vulnerable_ = false;
             world_.playSound(EnemySounds::deathFile(kind_));
+            world_.enemyFelled();
             onDeath();
         }
         die(dt);

@@ -1,6 +1,7 @@
 #include "creatures/SoulChoice.h"
 
 #include "core/Camera.h"
+#include "core/Engine.h"
 #include "core/Logger.h"
 #include "core/RoomNameRegistry.h"
 #include "creatures/CreatureWorld.h"
@@ -9,7 +10,6 @@
 #include "creatures/LootTable.h"
 
 #include <SFML/Window/Joystick.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <cmath>
 #include <optional>
@@ -45,8 +45,11 @@ SoulChoice::Pointer livePointer()
         pointer.joystick = true;
         pointer.hat = sf::Joystick::getAxisPosition(0, sf::Joystick::PovX);
     }
-    // The desktop position: the game's window covers the screen from its corner.
-    pointer.mouseX = static_cast<float>(sf::Mouse::getPosition().x);
+    // In the game's 1920 x 1080 space, through the window's own mapping (the window
+    // may stand anywhere on the desktop, at any scale), as the attack's aim reads it.
+    Engine* engine = Engine::instance();
+    if (engine->window)
+        pointer.mouseX = engine->mousePosition().x;
     return pointer;
 }
 
@@ -131,6 +134,7 @@ SoulChoice::Outcome SoulChoice::resolve(CreatureWorld& world, bool open)
 
     const float delta = EnemyDatabase::records().shared.demonicBarDelta;
     world.changeKarma(kill ? delta : -delta);
+    world.soulSettled(kill);
     LootTable::dropLoot(world, *enemy, !kill, false);
     Logger::Info(std::string(kill ? "Killed" : "Saved") + " the soul of " + enemy->kind());
     world.removeEntity(enemy);

@@ -29,7 +29,7 @@ public:
         bool joystick = false;
         // Joystick 0's horizontal hat (used when `joystick`).
         float hat = 0.f;
-        // The pointer's x on the screen (used without a joystick).
+        // The pointer's x in the game's 1920 x 1080 space (used without a joystick).
         float mouseX = 0.f;
     };
     using PointerSource = std::function<Pointer()>;

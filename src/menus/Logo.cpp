@@ -10,7 +10,6 @@
 #include "menus/MenuGroups.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/System/Sleep.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <algorithm>
@@ -48,14 +47,16 @@ Logo::Logo()
 
 void Logo::update(float frameTime)
 {
+    // Each logo fades in, stays a second and fades out. The second is counted in
+    // frame times like the fades (a sleep would reach the first frame of the fade-out
+    // as one long frame time, half the fade at once).
     const float d = kFadeDuration;
     switch (phase_)
     {
     case 0:
-        setAlpha(studioLogo_, firstTimer_ / d * 255.f);
-        if (firstTimer_ >= d)
+        setAlpha(studioLogo_, std::min(firstTimer_ / d, 1.f) * 255.f);
+        if (firstTimer_ >= d + kHoldDuration)
         {
-            sf::sleep(sf::milliseconds(1000));
             phase_ = 1;
             firstTimer_ = 0.f;
         }
@@ -71,10 +72,9 @@ void Logo::update(float frameTime)
         firstTimer_ += frameTime;
         break;
     case 2:
-        setAlpha(gameLogo_, secondTimer_ / d * 255.f);
-        if (secondTimer_ >= d)
+        setAlpha(gameLogo_, std::min(secondTimer_ / d, 1.f) * 255.f);
+        if (secondTimer_ >= d + kHoldDuration)
         {
-            sf::sleep(sf::milliseconds(1000));
             secondTimer_ = 0.f;
             phase_ = 3;
         }
@@ -97,7 +97,12 @@ void Logo::update(float frameTime)
 
 void Logo::draw(sf::RenderWindow& window)
 {
-    window.draw(phase_ < 2 ? studioLogo_ : gameLogo_);
+    window.draw(shownLogo());
+}
+
+const sf::Sprite& Logo::shownLogo() const
+{
+    return phase_ < 2 ? studioLogo_ : gameLogo_;
 }
 
 void Logo::handleInput() {}

@@ -5,14 +5,15 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-// The splash: the studio's logo, then the game's, each fading in, held and fading
-// out; then the game proper starts. Any key of E, Escape, Space or any button skips it.
+// The splash: the studio's logo, then the game's, each fading in, held a second and
+// fading out; then the game proper starts. Any key of E, Escape, Space or any button skips it.
 class Logo : public GameState
 {
 public:
     static constexpr const char* kStudioLogoFile = "Assets/Sprites/Logo/logo-Marrowin-blc.png";
     static constexpr const char* kGameLogoFile = "Assets/Sprites/Logo/Logo.png";
     static constexpr float kFadeDuration = 2.f;
+    static constexpr float kHoldDuration = 1.f;
 
     Logo();
 
@@ -22,6 +23,8 @@ public:
     void handleEvent(const sf::Event& event) override;
 
     int phase() const { return phase_; }
+    // The logo drawn now, with its fade.
+    const sf::Sprite& shownLogo() const;
 
     // Fonts, the loading figure, the main menu's textures and the English menu
     // pictures, through the loading screen.

@@ -151,13 +151,18 @@ void MainMenuState::fillRunRegistries()
     WallRegistry::registerWalls();
 }
 
+void MainMenuState::enterRun(PreparedSets::Set prepared)
+{
+    fillRunRegistries();
+    // What was prepared for the run and the run's own pictures beside it.
+    GroupList groups = PreparedSets::runGroups(prepared);
+    replaceWithLoading<InGameState>("Loading...", std::move(groups));
+}
+
 void MainMenuState::play()
 {
     left_ = true;
-    fillRunRegistries();
-    // What the menu prepared for the run and the run's own pictures beside it.
-    GroupList groups = PreparedSets::runGroups(runSet_);
-    replaceWithLoading<InGameState>("Loading...", std::move(groups));
+    enterRun(std::move(runSet_));
 }
 
 void MainMenuState::tutorial()

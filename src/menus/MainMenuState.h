@@ -36,6 +36,11 @@ public:
     using ScreenOpener = void (*)();
     static void setEditorOpener(ScreenOpener opener);
 
+    // A new run through its loading screen, with what was prepared for it (Play, or
+    // an end screen's "Play again" with a set prepared on the spot). The current
+    // screen is left.
+    static void enterRun(PreparedSets::Set prepared);
+
     // The sixteen textures of the menu's buttons and backdrop.
     static std::unique_ptr<TextureManager::Group> mainMenuGroup();
 
@@ -57,6 +62,7 @@ private:
     void options();
     void credits();
     void openEditor();
+    static void fillRunRegistries();
 
     std::vector<std::unique_ptr<button>> buttons_;
     PreparedSets::Set runSet_;

@@ -7,6 +7,7 @@
 #include "menus/MenuGroups.h"
 #include "menus/SettingState.h"
 #include "menus/VictoryState.h"
+#include "run/RunRecord.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ void MenuExits::leaveTutorial()
     // The menu's backdrop with the end screens' pictures, as the menu's later screens expect.
     GroupList groups;
     groups.push_back(MenuGroups::backdrop(true));
-    groups.push_back(MenuGroups::menuResources(GameSettings::kEnglish));
+    groups.push_back(MenuGroups::menuResources(MenuGroups::shownLanguage()));
     returnToMainMenu(std::move(groups));
 }
 
@@ -44,17 +45,17 @@ std::unique_ptr<TextureManager::Group> MenuExits::gameOverPictures()
     return MenuGroups::gameOver();
 }
 
-std::unique_ptr<GameState> MenuExits::gameOverScreen(GroupList groups)
+std::unique_ptr<GameState> MenuExits::gameOverScreen(GroupList groups, const RunRecord& record)
 {
-    return std::make_unique<GameOverState>(std::move(groups));
+    return std::make_unique<GameOverState>(std::move(groups), record);
 }
 
-std::unique_ptr<GameState> MenuExits::victoryScreen(float karma)
+std::unique_ptr<GameState> MenuExits::victoryScreen(const RunRecord& record)
 {
     GroupList groups;
-    groups.push_back(MenuGroups::victory(karma));
+    groups.push_back(MenuGroups::victory(record.karma));
     groups.back()->load();
-    return std::make_unique<VictoryState>(std::move(groups));
+    return std::make_unique<VictoryState>(std::move(groups), record);
 }
 
 MenuExits& MenuExits::instance()

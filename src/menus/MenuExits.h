@@ -11,8 +11,8 @@ public:
     void leaveToMainMenu() override;
     void leaveTutorial() override;
     std::unique_ptr<TextureManager::Group> gameOverPictures() override;
-    std::unique_ptr<GameState> gameOverScreen(GroupList groups) override;
-    std::unique_ptr<GameState> victoryScreen(float karma) override;
+    std::unique_ptr<GameState> gameOverScreen(GroupList groups, const RunRecord& record) override;
+    std::unique_ptr<GameState> victoryScreen(const RunRecord& record) override;
 
     // The one instance the game installs.
     static MenuExits& instance();

@@ -1,8 +1,10 @@
 #include "menus/SettingState.h"
 
 #include "core/Engine.h"
+#include "core/FontManager.h"
 #include "core/LoadingState.h"
 #include "core/TextureManager.h"
+#include "core/UiText.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuGroups.h"
 
@@ -21,6 +23,45 @@ constexpr int kBarX = 762;
 constexpr int kRowY[] = {335, 520, 705};
 constexpr int kBarY[] = {346, 531, 718};
 constexpr float kStep = 0.1f;
+// The keys tab's lines: the action, its keys, the pad.
+constexpr int kKeysLeft = 560;
+constexpr int kKeysTop = 352;
+constexpr int kKeysLineHeight = 42;
+constexpr int kKeysWidth = 800;
+constexpr float kKeysColumn = 300.f;
+constexpr float kPadColumn = 640.f;
+const sf::Color kKeysWords(208, 177, 31);
+const sf::Color kKeysOutline(68, 53, 21);
+
+void styleKeysText(sf::Text& text)
+{
+    if (const sf::Font* font = FontManager::count() ? FontManager::getFont("Ironhelm") : nullptr)
+        text.setFont(*font);
+    text.setCharacterSize(28);
+    text.setFillColor(kKeysWords);
+    text.setOutlineColor(kKeysOutline);
+    text.setOutlineThickness(2.f);
+    text.setLineSpacing(static_cast<float>(kKeysLineHeight) / 33.f);
+}
+
+// What the pad does for each action, beside its keys.
+const char* padMeaning(KeyBindings::Action action)
+{
+    switch (action)
+    {
+    case KeyBindings::UP:
+    case KeyBindings::DOWN:
+    case KeyBindings::LEFT:
+    case KeyBindings::RIGHT:
+        return "Stick";
+    case KeyBindings::DODGE:
+        return "4";
+    case KeyBindings::PICK_UP:
+        return "3";
+    default:
+        return "";
+    }
+}
 } // namespace
 
 SettingState::SettingState(GroupList groups) : GameState(std::move(groups))
@@ -63,6 +104,99 @@ SettingState::SettingState(GroupList groups) : GameState(std::move(groups))
 
     exit_ = button({"exit_button", "exit_button_h"}, {1620, 972}, button::scaledTextureSize("exit_button", 0.2f),
                    [this] { goBack(); });
+
+    keysBack_.setPosition(static_cast<float>(kKeysLeft - 20), static_cast<float>(kKeysTop - kKeysLineHeight - 10));
+    keysBack_.setSize({static_cast<float>(kKeysWidth + 40), static_cast<float>(kKeysLineHeight * 11 + 20)});
+    keysBack_.setFillColor(sf::Color(5, 5, 10, 250));
+    styleKeysText(keysText_);
+    styleKeysText(padText_);
+    styleKeysText(defaultText_);
+    defaultText_.setString(UiText::shown(UiText::KEYS_DEFAULT));
+    const sf::IntRect box = defaultKeysButton();
+    defaultBox_.setPosition(static_cast<float>(box.left), static_cast<float>(box.top));
+    defaultBox_.setSize({static_cast<float>(box.width), static_cast<float>(box.height)});
+    defaultBox_.setFillColor(sf::Color(41, 12, 14, 230));
+    defaultBox_.setOutlineColor(kKeysOutline);
+    defaultBox_.setOutlineThickness(3.f);
+    const sf::FloatRect words = defaultText_.getLocalBounds();
+    defaultText_.setOrigin(words.left + words.width / 2.f, words.top + words.height / 2.f);
+    defaultText_.setPosition(static_cast<float>(box.left + box.width / 2), static_cast<float>(box.top + box.height / 2));
+}
+
+sf::IntRect SettingState::keyLine(KeyBindings::Action action)
+{
+    return {kKeysLeft, kKeysTop + static_cast<int>(action) * kKeysLineHeight, kKeysWidth, kKeysLineHeight};
+}
+
+sf::IntRect SettingState::defaultKeysButton()
+{
+    return {860, kKeysTop + KeyBindings::ACTION_COUNT * kKeysLineHeight + 16, 200, 50};
+}
+
+void SettingState::pressKey(sf::Keyboard::Key key)
+{
+    if (awaited_ == KeyBindings::ACTION_COUNT)
+        return;
+    const KeyBindings::Action action = awaited_;
+    awaited_ = KeyBindings::ACTION_COUNT;
+    // Escape gives up the wait; held, it must not leave the screen as well.
+    if (key == sf::Keyboard::Escape)
+    {
+        escapeSwallowed_ = true;
+        return;
+    }
+    settings_.keys.bind(action, key);
+    KeyBindings::setCurrent(settings_.keys);
+    saveKeyBindings(settings_);
+}
+
+void SettingState::restoreDefaultKeys()
+{
+    awaited_ = KeyBindings::ACTION_COUNT;
+    settings_.keys = KeyBindings::defaults();
+    KeyBindings::setCurrent(settings_.keys);
+    saveKeyBindings(settings_);
+}
+
+void SettingState::drawKeys(sf::RenderWindow& window)
+{
+    window.draw(keysBack_);
+    std::string actions, pads = UiText::get(UiText::KEYS_PAD) + "\n";
+    std::string keys = "\n";
+    actions += "\n";
+    for (int index = 0; index < KeyBindings::ACTION_COUNT; ++index)
+    {
+        const auto action = static_cast<KeyBindings::Action>(index);
+        actions += UiText::get(static_cast<UiText::Id>(UiText::ACTION_UP + index)) + "\n";
+        if (action == awaited_)
+            keys += UiText::get(UiText::KEYS_PRESS);
+        else
+            for (std::size_t i = 0; i < settings_.keys.keys(action).size(); ++i)
+                keys += (i ? ", " : "") + KeyBindings::keyName(settings_.keys.keys(action)[i]);
+        keys += "\n";
+        pads += std::string(padMeaning(action)) + "\n";
+    }
+    if (awaited_ != KeyBindings::ACTION_COUNT)
+    {
+        const sf::IntRect line = keyLine(awaited_);
+        sf::RectangleShape mark({static_cast<float>(line.width), static_cast<float>(line.height)});
+        mark.setPosition(static_cast<float>(line.left), static_cast<float>(line.top));
+        mark.setFillColor(sf::Color(113, 26, 26, 200));
+        window.draw(mark);
+    }
+    // The texts start one line above the first action: the column titles' line.
+    const sf::Vector2f origin(static_cast<float>(kKeysLeft), static_cast<float>(kKeysTop - kKeysLineHeight) + 6.f);
+    keysText_.setString(UiText::shown(actions));
+    keysText_.setPosition(origin);
+    window.draw(keysText_);
+    keysText_.setString(UiText::shown(keys));
+    keysText_.setPosition(origin + sf::Vector2f(kKeysColumn, 0.f));
+    window.draw(keysText_);
+    padText_.setString(UiText::shown(pads));
+    padText_.setPosition(origin + sf::Vector2f(kPadColumn, 0.f));
+    window.draw(padText_);
+    window.draw(defaultBox_);
+    window.draw(defaultText_);
 }
 
 float SettingState::rowValue(Row row) const
@@ -144,6 +278,7 @@ void SettingState::draw(sf::RenderWindow& window)
     {
     case TAB_KEYS:
         keysPanel_.draw(window, "key_panel", true);
+        drawKeys(window);
         break;
     case TAB_LANGUAGE:
         english_.drawOffset(window, english_.images[settings_.language == GameSettings::kEnglish ? 1 : 0]);
@@ -176,6 +311,15 @@ void SettingState::clickAt(sf::Vector2i mouse)
     languageTab_.checkClick(mouse);
     // Hidden widgets would react to clicks on empty parts of another tab; only
     // the shown tab's controls answer.
+    if (tab_ == TAB_KEYS)
+    {
+        awaited_ = KeyBindings::ACTION_COUNT;
+        for (int index = 0; index < KeyBindings::ACTION_COUNT; ++index)
+            if (keyLine(static_cast<KeyBindings::Action>(index)).contains(mouse))
+                awaited_ = static_cast<KeyBindings::Action>(index);
+        if (defaultKeysButton().contains(mouse))
+            restoreDefaultKeys();
+    }
     if (tab_ == TAB_LANGUAGE)
     {
         english_.checkClick(mouse);
@@ -204,11 +348,20 @@ void SettingState::handleEvent(const sf::Event& event)
         clickAt({event.mouseButton.x, event.mouseButton.y});
     else if (event.type == sf::Event::MouseMoved)
         exit_.updateHover({event.mouseMove.x, event.mouseMove.y});
+    else if (event.type == sf::Event::KeyPressed && tab_ == TAB_KEYS)
+        pressKey(event.key.code);
 }
 
 void SettingState::handleInput()
 {
-    if (!left_ && sf::Keyboard::isKeyPressed(sf::Keyboard::Escape))
+    const bool escape = sf::Keyboard::isKeyPressed(sf::Keyboard::Escape);
+    if (escapeSwallowed_)
+    {
+        escapeSwallowed_ = escape;
+        return;
+    }
+    // Escape while a key is awaited is the answer, read from its event.
+    if (!left_ && escape && awaited_ == KeyBindings::ACTION_COUNT)
         goBack();
 }
 

@@ -4,6 +4,10 @@
 #include "core/GameState.h"
 #include "core/button.h"
 
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
 #include <array>
 
 // The options screen: three tabs (keys, sound, language), a row of minus, plus and
@@ -49,6 +53,14 @@ public:
     // The volume a click at `mouseX` on a bar starting at `barX` gives, from `current`.
     static float barValue(float mouseX, float barX, float current);
 
+    // The keys tab: a click on an action's line awaits its new key; the next key
+    // pressed binds it (swapped with the action that held it) and is saved.
+    static sf::IntRect keyLine(KeyBindings::Action action);
+    static sf::IntRect defaultKeysButton();
+    KeyBindings::Action awaitedAction() const { return awaited_; }
+    // A key pressed on the keys tab (Escape while nothing is awaited goes back).
+    void pressKey(sf::Keyboard::Key key);
+
 private:
     struct VolumeRow
     {
@@ -61,6 +73,8 @@ private:
     void changeVolume(Row row, float delta);
     void setFromBar(Row row, int mouseX);
     void drawTabs(sf::RenderWindow& window) const;
+    void drawKeys(sf::RenderWindow& window);
+    void restoreDefaultKeys();
 
     Tab tab_ = TAB_SOUND;
     GameSettings settings_;
@@ -78,4 +92,12 @@ private:
     // Where the click being handled landed: the bars set their value from it.
     sf::Vector2i lastClick_;
     bool left_ = false;
+    KeyBindings::Action awaited_ = KeyBindings::ACTION_COUNT;
+    // A key that answered a wait is down: Escape held then must not leave the screen.
+    bool escapeSwallowed_ = false;
+    sf::RectangleShape keysBack_;
+    sf::Text keysText_;
+    sf::Text padText_;
+    sf::Text defaultText_;
+    sf::RectangleShape defaultBox_;
 };

@@ -1,15 +1,17 @@
 #include "menus/VictoryState.h"
 
-#include "core/LoadingState.h"
+#include "core/Engine.h"
 #include "core/TextureManager.h"
-#include "menus/MainMenuState.h"
-#include "menus/MenuGroups.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 
-VictoryState::VictoryState(GroupList groups) : GameState(std::move(groups)) {}
+VictoryState::VictoryState(GroupList groups, const RunRecord& record)
+    : GameState(std::move(groups)), summary_(record, kSummaryTop)
+{
+}
 
 void VictoryState::update(float) {}
 
@@ -18,24 +20,38 @@ void VictoryState::draw(sf::RenderWindow& window)
     sf::Sprite picture = TextureManager::getSprite("Victory", ORIGIN_TOP_LEFT);
     picture.setScale(0.5f, 0.5f);
     window.draw(picture);
+    summary_.draw(window);
 }
 
 void VictoryState::handleInput()
 {
-    applyInput(sf::Mouse::isButtonPressed(sf::Mouse::Left), sf::Keyboard::isKeyPressed(sf::Keyboard::Escape));
+    applyInput(sf::Mouse::isButtonPressed(sf::Mouse::Left), sf::Keyboard::isKeyPressed(sf::Keyboard::Escape),
+               Engine::instance()->mousePosition());
 }
 
-void VictoryState::applyInput(bool leftHeld, bool escapeHeld)
+void VictoryState::applyInput(bool leftHeld, bool escapeHeld, sf::Vector2f pointer)
 {
     if (left_)
         return;
-    if (!leftHeld)
-        leftReleased_ = true;
-    if ((leftHeld && leftReleased_) || escapeHeld)
+    if (escapeHeld)
     {
         left_ = true;
-        returnToMainMenu(MenuGroups::returnGroups(MenuGroups::mainMenu()));
+        summary_.choose(RunSummaryPanel::MAIN_MENU);
+        return;
     }
+    const bool press = leftHeld && leftReleased_;
+    leftReleased_ = !leftHeld;
+    if (!press)
+        return;
+    const RunSummaryPanel::Choice choice = summary_.choiceAt(pointer);
+    if (choice == RunSummaryPanel::NONE)
+        return;
+    left_ = true;
+    summary_.choose(choice);
 }
 
-void VictoryState::handleEvent(const sf::Event&) {}
+void VictoryState::handleEvent(const sf::Event& event)
+{
+    if (event.type == sf::Event::MouseMoved)
+        summary_.hover(sf::Vector2f(static_cast<float>(event.mouseMove.x), static_cast<float>(event.mouseMove.y)));
+}

@@ -18,6 +18,7 @@
 #include "world/Props.h"
 #include "world/Room.h"
 
+#include <cmath>
 #include <iostream>
 #include <thread>
 
@@ -403,6 +404,18 @@ void InGameState::prepareGameOver()
         .detach();
 }
 
+RunRecord InGameState::logRecord() const
+{
+    const RunRecord summary = record();
+    Logger::Info("Run summary: " + std::to_string(static_cast<int>(summary.seconds)) + " s, floor " +
+                 std::to_string(summary.floor) + " room " + std::to_string(summary.room) + ", felled " +
+                 std::to_string(summary.enemiesFelled) + ", reaped " + std::to_string(summary.soulsReaped) +
+                 ", spared " + std::to_string(summary.soulsSpared) + ", gold " + std::to_string(summary.gold) +
+                 ", karma " + std::to_string(static_cast<int>(std::lround(summary.karma))) + ", seed " +
+                 std::to_string(summary.seed));
+    return summary;
+}
+
 void InGameState::victorySwitch()
 {
     RunExits* exits = RunExits::installed();
@@ -410,13 +423,14 @@ void InGameState::victorySwitch()
         return;
     ended = true;
     Logger::Info(std::string("Victory: the ") + (karma() < 0.f ? "diabolic" : "angelic") + " ending");
+    const RunRecord summary = logRecord();
     music.stop();
     Engine* engine = Engine::instance();
     GameState* before = previousState;
     previousState = nullptr;
     engine->retire(this);
 
-    GameState* victory = exits->victoryScreen(karma()).release();
+    GameState* victory = exits->victoryScreen(summary).release();
     victory->previousState = before;
     engine->currentState = victory;
 }
@@ -425,6 +439,7 @@ void InGameState::gameOverSwitch()
 {
     ended = true;
     std::cout << "Player is Dead" << std::endl;
+    const RunRecord summary = logRecord();
     music.stop();
     Engine* engine = Engine::instance();
     GameState* before = previousState;
@@ -446,7 +461,7 @@ void InGameState::gameOverSwitch()
 
     GroupList groups;
     groups.push_back(std::move(gameOverGroup));
-    GameState* gameOver = RunExits::installed()->gameOverScreen(std::move(groups)).release();
+    GameState* gameOver = RunExits::installed()->gameOverScreen(std::move(groups), summary).release();
     gameOver->previousState = before;
     engine->currentState = gameOver;
 }

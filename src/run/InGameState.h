@@ -102,6 +102,8 @@ protected:
     // the end of the frame. The caller returns at once.
     void victorySwitch();
     void gameOverSwitch();
+    // The run's record, logged as the run ends ("Run summary: ...").
+    RunRecord logRecord() const;
     void prepareGameOver();
     void rebuildLights();
     void appendPropLights(const Room& live);
@@ -146,6 +148,9 @@ protected:
     std::unique_ptr<AnimationData> healAnimation;
     bool musicOpen = false;
     bool pauseSeen = false;
+    // Escape was down at the last poll of the keys: its presses now are the key's
+    // repeat (Escape held from the settings screen, or held in the run), not presses.
+    bool escapeHeld_ = false;
     // Off-screen images, made the first time they are needed and reused every frame.
     LightLayer lightLayer;
     BossBarView bossBar_;

@@ -3,10 +3,13 @@
 
 #include "run/InGameState.h"
 
+#include "core/DevMode.h"
+#include "core/KeyBindings.h"
 #include "core/LoadingState.h"
 #include "core/button.h"
 #include "run/BagScreens.h"
 #include "run/Player.h"
+#include "run/PlayerInput.h"
 #include "world/Floor.h"
 
 namespace
@@ -18,6 +21,9 @@ constexpr float kKarmaKeyStep = 10.f;
 
 void InGameState::handleInput()
 {
+    escapeHeld_ = false;
+    for (sf::Keyboard::Key key : KeyBindings::current().keys(KeyBindings::PAUSE))
+        escapeHeld_ = escapeHeld_ || PlayerInput::current().keyHeld(key);
     if (ended || trading() || inventoryOpen)
         return;
     applyZoomInput(sf::Keyboard::isKeyPressed(sf::Keyboard::Up), sf::Keyboard::isKeyPressed(sf::Keyboard::Down),
@@ -41,28 +47,20 @@ void InGameState::handleEvent(const sf::Event& event)
         return;
     }
 
-    if (event.type == sf::Event::KeyPressed)
+    const KeyBindings& keys = KeyBindings::current();
+    if (event.type == sf::Event::KeyPressed && keys.matches(KeyBindings::MAP, event.key.code))
     {
-        switch (event.key.code)
+        if (!paused_)
         {
-        case sf::Keyboard::M:
-            if (!paused_)
-            {
-                minimapOpen_ = !minimapOpen_;
-                minimapDragging = false;
-                floor_->recentreMap();
-            }
-            break;
-        case sf::Keyboard::Numpad7:
-            player_->karmaGauge.change(-kKarmaKeyStep);
-            break;
-        case sf::Keyboard::Numpad9:
-            player_->karmaGauge.change(kKarmaKeyStep);
-            break;
-        case sf::Keyboard::Numpad8:
-            player_->health = 100.f;
-            break;
-        case sf::Keyboard::Escape:
+            minimapOpen_ = !minimapOpen_;
+            minimapDragging = false;
+            floor_->recentreMap();
+        }
+    }
+    else if (event.type == sf::Event::KeyPressed && keys.matches(KeyBindings::PAUSE, event.key.code))
+    {
+        if (!escapeHeld_)
+        {
             if (paused_)
                 paused_ = false;
             else if (minimapOpen_)
@@ -72,14 +70,31 @@ void InGameState::handleEvent(const sf::Event& event)
             }
             else if (!inventoryOpen)
                 paused_ = true;
+        }
+    }
+    else if (event.type == sf::Event::KeyPressed)
+    {
+        switch (event.key.code)
+        {
+        case sf::Keyboard::Numpad7:
+            if (DevMode::enabled())
+                player_->karmaGauge.change(-kKarmaKeyStep);
+            break;
+        case sf::Keyboard::Numpad9:
+            if (DevMode::enabled())
+                player_->karmaGauge.change(kKarmaKeyStep);
+            break;
+        case sf::Keyboard::Numpad8:
+            if (DevMode::enabled())
+                player_->health = 100.f;
             break;
         default:
             break;
         }
-        // The options button may be clicked before the run updates again.
-        if (paused_)
-            pauseSeen = true;
     }
+    // The options button may be clicked before the run updates again.
+    if (event.type == sf::Event::KeyPressed && paused_)
+        pauseSeen = true;
 
     // The trade window while trading, the bag's screen otherwise.
     if (screens_)
@@ -104,6 +119,9 @@ void InGameState::handleEvent(const sf::Event& event)
             for (const auto& widget : pauseButtons)
                 if (widget->contains(mouse))
                 {
+                    // The settings screen is left with Escape held; its repeats reach
+                    // the run before the run polls the keys again.
+                    escapeHeld_ = true;
                     // The options and exit buttons leave this screen: touch nothing after.
                     widget->callback();
                     return;

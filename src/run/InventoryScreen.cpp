@@ -3,6 +3,7 @@
 #include "core/Artefact.h"
 #include "core/Inventory.h"
 #include "core/Item.h"
+#include "core/KeyBindings.h"
 #include "creatures/CreatureWorld.h"
 #include "creatures/ItemEntity.h"
 #include "run/PlayerInput.h"
@@ -302,7 +303,7 @@ bool InventoryScreen::handleEvent(const sf::Event& event, const Owner& owner)
         return false;
     const sf::Keyboard::Key key = event.key.code;
 
-    if (key == sf::Keyboard::Tab)
+    if (KeyBindings::current().matches(KeyBindings::BAG, key))
     {
         if (isOpen)
             close();

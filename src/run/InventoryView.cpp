@@ -188,10 +188,11 @@ void InventoryView::drawCursor(sf::RenderTarget& target, const InventoryScreen& 
 void InventoryView::drawTooltip(sf::RenderTarget& target, const InventoryScreen& screen)
 {
     const Inventory::Stack& stack = screen.bag().slot(screen.selected);
-    if (tooltipItem_ != stack.item.get() || tooltipCount_ != stack.count)
+    if (tooltipItem_.lock() != stack.item || tooltipCount_ != stack.count || tooltipLanguage_ != UiText::language())
     {
-        tooltipItem_ = stack.item.get();
+        tooltipItem_ = stack.item;
         tooltipCount_ = stack.count;
+        tooltipLanguage_ = UiText::language();
         tooltipString_ = BagTexts::tooltip(*stack.item, stack.count);
         tooltip_.setString(UiText::shown(tooltipString_));
     }

@@ -66,8 +66,11 @@ private:
     std::array<std::int32_t, 20> shownCounts_{};
     sf::Text tooltip_;
     std::string tooltipString_;
-    const Item* tooltipItem_ = nullptr;
+    // The stack the tooltip was written for. Held weakly rather than by address: a
+    // new artefact may be made where a deleted one was, with other bonuses.
+    std::weak_ptr<Item> tooltipItem_;
     std::int32_t tooltipCount_ = -1;
+    unsigned tooltipLanguage_ = 0;
     struct SummaryKey
     {
         float damage = -1.f;

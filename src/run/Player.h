@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Keyboard.hpp>
 
 #include <array>
 #include <memory>
@@ -201,6 +202,9 @@ public:
     static constexpr float kPromptRise = 100.f;
     sf::Sprite ePrompt;
     sf::Sprite fPrompt;
+    // The bound key's name over a cap when the player has chosen another key than
+    // the one painted on it.
+    sf::Text promptKey;
     float ePromptTime = 0.f;
     healthBar healthGauge;
     karmaBar karmaGauge;
@@ -246,8 +250,15 @@ private:
     // Starts trading with the first trader within reach, if any.
     bool openTrade();
     bool useNearestProp();
+    // The developers' jumps and felling of the room (Control + B, N, K, T); true
+    // when `key` is one of them.
+    bool devShortcut(sf::Keyboard::Key key);
     void toggleGodMode();
     void healAtPentagram();
+    // A prompt's key cap at `at`: the painted cap of the default key, or the cap
+    // with the bound key's name over it.
+    void drawPrompt(sf::RenderTarget& target, sf::Sprite& cap, sf::Keyboard::Key painted, sf::Keyboard::Key bound,
+                    sf::Vector2f at);
 
     bool walkable(sf::Vector2f point) const;
     static float squaredDistance(sf::Vector2f a, sf::Vector2f b);

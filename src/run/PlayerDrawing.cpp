@@ -4,12 +4,15 @@
 
 #include "core/AnimationData.h"
 #include "core/Camera.h"
+#include "core/FontManager.h"
+#include "core/KeyBindings.h"
 #include "core/RoomNameRegistry.h"
 #include "world/Pentagram.h"
 #include "world/Props.h"
 #include "world/Room.h"
 #include "world/RunContext.h"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -57,16 +60,48 @@ void Player::draw(sf::RenderTarget& target, const Camera& camera)
     // A fallen player has nothing left to open or pick up.
     if (state == DYING || state == DEAD)
         return;
+    const KeyBindings& keys = KeyBindings::current();
     if (nearExit)
-    {
-        ePrompt.setPosition(s - sf::Vector2f(0.f, kPromptRise));
-        target.draw(ePrompt);
-    }
+        drawPrompt(target, ePrompt, sf::Keyboard::E, keys.shownKey(KeyBindings::INTERACT),
+                   s - sf::Vector2f(0.f, kPromptRise));
     else if (itemsInReach > 0)
-    {
-        fPrompt.setPosition(s - sf::Vector2f(0.f, kPromptRise));
-        target.draw(fPrompt);
-    }
+        drawPrompt(target, fPrompt, sf::Keyboard::F, keys.shownKey(KeyBindings::PICK_UP),
+                   s - sf::Vector2f(0.f, kPromptRise));
+}
+
+void Player::drawPrompt(sf::RenderTarget& target, sf::Sprite& cap, sf::Keyboard::Key painted,
+                        sf::Keyboard::Key bound, sf::Vector2f at)
+{
+    cap.setPosition(at);
+    target.draw(cap);
+    if (bound == painted)
+        return;
+    // Another key than the painted one: its name, on a dark plate over the cap's letter.
+    const std::string name = KeyBindings::keyName(bound);
+    if (promptKey.getString() != name)
+        promptKey.setString(name);
+    if (!promptKey.getFont())
+        if (const sf::Font* font = FontManager::count() ? FontManager::getFont("Ironhelm") : nullptr)
+        {
+            promptKey.setFont(*font);
+            promptKey.setCharacterSize(28);
+            promptKey.setFillColor(sf::Color(208, 177, 31));
+            promptKey.setOutlineColor(sf::Color(68, 53, 21));
+            promptKey.setOutlineThickness(2.f);
+        }
+    const sf::FloatRect bounds = promptKey.getLocalBounds();
+    promptKey.setOrigin(bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f);
+    promptKey.setPosition(at);
+    const sf::FloatRect capBounds = cap.getGlobalBounds();
+    sf::RectangleShape plate({std::max(bounds.width + 16.f, capBounds.width * 0.6f), capBounds.height * 0.6f});
+    plate.setOrigin(plate.getSize() / 2.f);
+    plate.setPosition(at);
+    plate.setFillColor(sf::Color(20, 14, 10, cap.getColor().a));
+    target.draw(plate);
+    sf::Color fill = promptKey.getFillColor();
+    fill.a = cap.getColor().a;
+    promptKey.setFillColor(fill);
+    target.draw(promptKey);
 }
 
 sf::FloatRect Player::screenBounds(const Camera& camera) const

@@ -3,11 +3,13 @@
 #include "run/Player.h"
 
 #include "core/AnimationData.h"
+#include "core/DevMode.h"
 #include "core/Camera.h"
 #include "core/FloatingText.h"
 #include "core/FontManager.h"
 #include "core/Inventory.h"
 #include "core/Item.h"
+#include "core/KeyBindings.h"
 #include "core/Logger.h"
 #include "core/Random.h"
 #include "core/RoomNameRegistry.h"
@@ -41,6 +43,11 @@ constexpr float kGodHealth = 100000.f;
 constexpr float kNoticeLifetime = 3.f;
 const sf::Color kPromptFill(208, 177, 31, 255);
 const sf::Color kPromptOutline(68, 53, 21, 255);
+
+bool interactKey(sf::Keyboard::Key key)
+{
+    return KeyBindings::current().matches(KeyBindings::INTERACT, key);
+}
 } // namespace
 
 void Player::handleEvent(const sf::Event& event)
@@ -63,45 +70,9 @@ void Player::handleEvent(const sf::Event& event)
         pickUp(event);
         const bool soulHandled = offerSoulChoice(event);
 
-        if (keyPressed && event.key.code == sf::Keyboard::B && event.key.control)
-        {
-            RunContext* run = RunContext::active();
-            // The floor tells the run about the new room itself.
-            if (Floor* floor = run ? run->floor() : nullptr)
-                floor->jumpToBoss(this);
+        if (DevMode::enabled() && keyPressed && event.key.control && devShortcut(event.key.code))
             return;
-        }
-        // On from a floor's boss room to the next floor's, to try the bosses in turn.
-        if (keyPressed && event.key.code == sf::Keyboard::N && event.key.control)
-        {
-            RunContext* run = RunContext::active();
-            Floor* floor = run ? run->floor() : nullptr;
-            if (floor && !RoomNameRegistry::names(ROOM_BOSS, floor->floorIndex + 1).empty())
-            {
-                floor->floorIndex += 1;
-                floor->generateFloor(this);
-                floor->jumpToBoss(this);
-            }
-            return;
-        }
-        // And to end a boss fight at once: every enemy of the room falls.
-        if (keyPressed && event.key.code == sf::Keyboard::K && event.key.control)
-        {
-            if (RunContext* run = RunContext::active())
-                for (Entity* entity : run->roomEntities())
-                    if (auto* enemy = dynamic_cast<Enemy*>(entity); enemy && enemy->health > 0.f)
-                        enemy->health = 0.f;
-            return;
-        }
-        // The same kind of shortcut to the floor's shop, to try the trader.
-        if (keyPressed && event.key.code == sf::Keyboard::T && event.key.control)
-        {
-            RunContext* run = RunContext::active();
-            if (Floor* floor = run ? run->floor() : nullptr)
-                floor->jumpToRoomOfType(this, ROOM_SHOP);
-            return;
-        }
-        if (keyPressed && event.key.code == sf::Keyboard::E)
+        if (keyPressed && interactKey(event.key.code))
         {
             // A door changes the room: nothing of the old one may be touched after it.
             if (!soulHandled && useDoor())
@@ -109,12 +80,49 @@ void Player::handleEvent(const sf::Event& event)
             if (!openTrade())
                 useNearestProp();
         }
-        if (keyPressed && PlayerInput::current().keyHeld(sf::Keyboard::Add))
+        if (DevMode::enabled() && keyPressed && PlayerInput::current().keyHeld(sf::Keyboard::Add))
             toggleGodMode();
     }
 
-    if (keyPressed && event.key.code == sf::Keyboard::E)
+    if (keyPressed && interactKey(event.key.code))
         healAtPentagram();
+}
+
+bool Player::devShortcut(sf::Keyboard::Key key)
+{
+    RunContext* run = RunContext::active();
+    Floor* floor = run ? run->floor() : nullptr;
+    switch (key)
+    {
+    case sf::Keyboard::B:
+        // The floor tells the run about the new room itself.
+        if (floor)
+            floor->jumpToBoss(this);
+        return true;
+    case sf::Keyboard::N:
+        // On from a floor's boss room to the next floor's, to try the bosses in turn.
+        if (floor && !RoomNameRegistry::names(ROOM_BOSS, floor->floorIndex + 1).empty())
+        {
+            floor->floorIndex += 1;
+            floor->generateFloor(this);
+            floor->jumpToBoss(this);
+        }
+        return true;
+    case sf::Keyboard::K:
+        // And to end a boss fight at once: every enemy of the room falls.
+        if (run)
+            for (Entity* entity : run->roomEntities())
+                if (auto* enemy = dynamic_cast<Enemy*>(entity); enemy && enemy->health > 0.f)
+                    enemy->health = 0.f;
+        return true;
+    case sf::Keyboard::T:
+        // The same kind of shortcut to the floor's shop, to try the trader.
+        if (floor)
+            floor->jumpToRoomOfType(this, ROOM_SHOP);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Player::turnToAim(const char* action)
@@ -143,7 +151,7 @@ bool Player::startAttack(const sf::Event& event)
 
 bool Player::startDodge(const sf::Event& event)
 {
-    const bool key = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Space;
+    const bool key = event.type == sf::Event::KeyPressed && KeyBindings::current().matches(KeyBindings::DODGE, event.key.code);
     const bool pad = event.type == sf::Event::JoystickButtonPressed && event.joystickButton.joystickId == 0 &&
                      event.joystickButton.button == 4;
     // A swing commits the player: no rolling out of it.
@@ -158,7 +166,7 @@ bool Player::startDodge(const sf::Event& event)
 
 bool Player::pickUp(const sf::Event& event)
 {
-    const bool key = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F;
+    const bool key = event.type == sf::Event::KeyPressed && KeyBindings::current().matches(KeyBindings::PICK_UP, event.key.code);
     const bool pad = event.type == sf::Event::JoystickButtonPressed && event.joystickButton.joystickId == 0 &&
                      event.joystickButton.button == 3;
     RunContext* run = RunContext::active();
@@ -180,6 +188,7 @@ bool Player::pickUp(const sf::Event& event)
         const std::int32_t left = inventory->addStack(drop->item, drop->count);
         const std::int32_t taken = drop->count - left;
         const std::string name = drop->item->name;
+        const bool gold = drop->item->getKind() == Item::GOLD;
         drop->count = left;
         // All of it went in: the bag holds the stack now (an artefact moves, it is not
         // shared), and the room lets the empty entity go.
@@ -190,6 +199,9 @@ bool Player::pickUp(const sf::Event& event)
         }
         if (taken > 0)
             tally[name] += taken;
+        // (taken: the entity may have handed its item over.)
+        if (taken > 0 && gold)
+            run->goldGathered(taken);
     }
 
     int index = 0;
@@ -214,7 +226,7 @@ bool Player::pickUp(const sf::Event& event)
 
 bool Player::offerSoulChoice(const sf::Event& event)
 {
-    if (event.type != sf::Event::KeyPressed || event.key.code != sf::Keyboard::E)
+    if (event.type != sf::Event::KeyPressed || !interactKey(event.key.code))
         return false;
     RunContext* run = RunContext::active();
     Room* room = run ? run->room() : nullptr;

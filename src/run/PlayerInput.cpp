@@ -1,6 +1,7 @@
 #include "run/PlayerInput.h"
 
 #include "core/Engine.h"
+#include "core/KeyBindings.h"
 
 #include <SFML/Window/Mouse.hpp>
 
@@ -43,10 +44,18 @@ void PlayerInput::install(PlayerInput* input)
 
 PlayerInput::Directions PlayerInput::heldDirections() const
 {
+    const KeyBindings& bindings = KeyBindings::current();
+    const auto anyHeld = [&](KeyBindings::Action action)
+    {
+        for (sf::Keyboard::Key key : bindings.keys(action))
+            if (keyHeld(key))
+                return true;
+        return false;
+    };
     Directions held;
-    held.up = keyHeld(sf::Keyboard::Z) || keyHeld(sf::Keyboard::W);
-    held.down = keyHeld(sf::Keyboard::S);
-    held.left = keyHeld(sf::Keyboard::Q) || keyHeld(sf::Keyboard::A);
-    held.right = keyHeld(sf::Keyboard::D);
+    held.up = anyHeld(KeyBindings::UP);
+    held.down = anyHeld(KeyBindings::DOWN);
+    held.left = anyHeld(KeyBindings::LEFT);
+    held.right = anyHeld(KeyBindings::RIGHT);
     return held;
 }

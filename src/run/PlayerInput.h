@@ -14,7 +14,8 @@ public:
 
     virtual bool keyHeld(sf::Keyboard::Key key) const;
 
-    // The movement keys held, from either set: Z Q S D (AZERTY) or W A S D (QWERTY).
+    // The movement keys held, as the player bound them (by default both Z Q S D and
+    // W A S D).
     struct Directions
     {
         bool up = false;

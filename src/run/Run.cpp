@@ -25,9 +25,11 @@ namespace
 constexpr const char* kFinalBossRoom = "tf_boss";
 }
 
-Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_(RunSeed::startRun())
+Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_(RunSeed::startRun()), recordFloor_(floorIndex)
 {
     camera_.zoom = 1.f;
+    // The first room's arrival counts it as the first room.
+    record_.room = 0;
 
     // The menu's Play fills the data registries; a run entered any other way (a
     // test, the tutorial) still finds them filled.
@@ -115,8 +117,18 @@ bool Run::countDownToVictory(float dt)
     return victoryDue();
 }
 
+RunRecord Run::record() const
+{
+    RunRecord record = record_;
+    record.floor = (floor_ ? floor_->floorIndex : 0) + 1;
+    record.karma = karma();
+    record.seed = seed_;
+    return record;
+}
+
 void Run::step(float dt)
 {
+    record_.seconds += dt;
     if (Room* live = room())
         live->update(dt);
     if (floor_)
@@ -170,6 +182,10 @@ void Run::addNotice(std::unique_ptr<FloatingText> notice)
 void Run::roomChanged()
 {
     lightsDirty = true;
+    // The rooms entered on the floor reached, the first one counted.
+    const int floorNow = floor_ ? floor_->floorIndex : 0;
+    record_.room = floorNow == recordFloor_ ? record_.room + 1 : 1;
+    recordFloor_ = floorNow;
     // The boss's bar belongs to its room: a boss left behind there (a new floor, a
     // testing shortcut) takes its bar with it.
     if (const Room* now = room(); !now || now->type != ROOM_BOSS)

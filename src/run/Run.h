@@ -2,6 +2,7 @@
 
 #include "core/Camera.h"
 #include "core/SoundBank.h"
+#include "run/RunRecord.h"
 #include "world/RunContext.h"
 
 #include <memory>
@@ -60,6 +61,12 @@ public:
     void playSound(const std::string& file) override;
     // The creatures' sounds, read when the run starts at the settings' sound volume.
     const SoundBank& creatureSounds() const { return creatureSounds_; }
+    void enemyFelled() override { ++record_.enemiesFelled; }
+    void soulSettled(bool reaped) override { ++(reaped ? record_.soulsReaped : record_.soulsSpared); }
+    void goldGathered(std::int64_t coins) override { record_.gold += coins; }
+
+    // What the run has amounted to so far, with the floor, the karma and the seed of now.
+    RunRecord record() const;
 
     Player* thePlayer() const { return player_.get(); }
     Camera& mutableCamera() { return camera_; }
@@ -86,9 +93,12 @@ protected:
     // Set when the player changed room: the screen rebuilds the room's lights.
     bool lightsDirty = false;
 
+    RunRecord record_;
+
 private:
     unsigned seed_;
     SoundBank creatureSounds_;
+    int recordFloor_ = 0;
     // Counted in frame time, which is the time the player lives through.
     bool victoryCountdown_ = false;
     float victoryElapsed_ = 0.f;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class GameState;
+struct RunRecord;
 
 // The screens a run leads to, which belong to the menus above it: the settings over
 // the paused run, the main menu, and the game-over and victory screens. The game
@@ -23,9 +24,10 @@ public:
     // The game-over screen's pictures, which the run loads in the background when the
     // player is in danger.
     virtual std::unique_ptr<TextureManager::Group> gameOverPictures() = 0;
-    // The end screens, built on the spot (their pictures are already loaded).
-    virtual std::unique_ptr<GameState> gameOverScreen(GroupList groups) = 0;
-    virtual std::unique_ptr<GameState> victoryScreen(float karma) = 0;
+    // The end screens, built on the spot (their pictures are already loaded), with
+    // what the run amounted to.
+    virtual std::unique_ptr<GameState> gameOverScreen(GroupList groups, const RunRecord& record) = 0;
+    virtual std::unique_ptr<GameState> victoryScreen(const RunRecord& record) = 0;
 
     // The installed exits, or null.
     static RunExits* installed();

@@ -3,9 +3,11 @@
 #include "core/Inventory.h"
 #include "core/Item.h"
 #include "core/ItemRegistry.h"
+#include "core/KeyBindings.h"
 #include "creatures/CreatureWorld.h"
 #include "creatures/Trader.h"
 #include "run/BagTexts.h"
+#include "world/RunContext.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -194,10 +196,17 @@ const char* TradeWindow::choiceMarker() const
     return Trader::kChoiceNothing;
 }
 
+std::int64_t TradeWindow::saleGold() const
+{
+    const std::shared_ptr<Item> chosen = chosen_.lock();
+    return confirmingSale && chosen ? goldPrice(*chosen, amount) : 0;
+}
+
 void TradeWindow::clearSteps()
 {
     choosingPayment = false;
     amountDialog = false;
+    confirmingSale = false;
     amount = 0;
     chosen_.reset();
     if (InventoryScreen* screen = focusedScreen())
@@ -239,7 +248,8 @@ void TradeWindow::update(float dt)
 bool TradeWindow::confirmKey(const sf::Event& event) const
 {
     if (event.type == sf::Event::KeyPressed)
-        return event.key.code == sf::Keyboard::E || event.key.code == sf::Keyboard::Enter;
+        return KeyBindings::current().matches(KeyBindings::INTERACT, event.key.code) ||
+               event.key.code == sf::Keyboard::Enter;
     return event.type == sf::Event::JoystickButtonPressed && event.joystickButton.joystickId == 0 &&
            event.joystickButton.button == 1;
 }
@@ -328,6 +338,25 @@ bool TradeWindow::handleEvent(const sf::Event& event)
         return false;
     }
 
+    // A sale waits for its own key: E that opened the trade, chose the stack and
+    // confirmed the amount, pressed once more, keeps the goods.
+    if (confirmingSale)
+    {
+        if (key == sf::Keyboard::Right)
+        {
+            const std::int64_t gold = saleGold();
+            const Outcome outcome = sell(playerScreen_->bag(), traderScreen_->bag(), chosen_.lock(), amount);
+            report(outcome, false);
+            if (outcome == Outcome::Done)
+                if (RunContext* run = RunContext::active())
+                    run->goldGathered(gold);
+        }
+        else if (key != sf::Keyboard::Left && !confirm)
+            return false;
+        clearSteps();
+        return false;
+    }
+
     if (amountDialog)
     {
         if (confirm)
@@ -343,8 +372,8 @@ bool TradeWindow::handleEvent(const sf::Event& event)
             }
             else
             {
-                report(sell(playerScreen_->bag(), traderScreen_->bag(), chosen_.lock(), amount), false);
-                clearSteps();
+                confirmingSale = true;
+                markerPosition_ = focused->layoutSlot(focused->selected) + sf::Vector2f(0.f, kMarkerDrop);
             }
             return false;
         }

@@ -68,9 +68,13 @@ public:
     // The marker's picture for the purchase being set up, and where it stands.
     const char* choiceMarker() const;
     sf::Vector2f markerPosition() const { return markerPosition_; }
+    // The gold the sale being confirmed brings (0 when none is).
+    std::int64_t saleGold() const;
 
     bool choosingPayment = false;
     bool amountDialog = false;
+    // A sale's amount is set: Right sells, E, Enter or Left keeps the goods.
+    bool confirmingSale = false;
     std::int32_t amount = 0;
     bool noRoomNotice = false;
     bool noMoneyNotice = false;

@@ -30,6 +30,7 @@ TradeWindowView::TradeWindowView() : font_(FontManager::getFont("Ironhelm"))
     title(playerTitle_, font_, UiText::PLAYER_INVENTORY, sf::Color(109, 1, 120), sf::Color(53, 0, 57), {1200.f, 250.f});
     InventoryView::styleInfoText(amount_, font_);
     InventoryView::styleInfoText(notice_, font_);
+    InventoryView::styleInfoText(confirm_, font_);
     notice_.setCharacterSize(30);
     amountBox_.setSize({400.f, 50.f});
     amountBox_.setFillColor(sf::Color(5, 5, 10));
@@ -75,6 +76,20 @@ void TradeWindowView::draw(sf::RenderTarget& target, const TradeWindow& window, 
         target.draw(amountBox_);
         amount_.setPosition(at + sf::Vector2f(10.f, 10.f));
         target.draw(amount_);
+    }
+
+    if (window.confirmingSale)
+    {
+        const std::string text = UiText::get(UiText::SELL_CONFIRM) + std::to_string(window.amount) +
+                                 UiText::get(UiText::SELL_CONFIRM_FOR) + std::to_string(window.saleGold()) +
+                                 UiText::get(UiText::SELL_CONFIRM_KEYS);
+        if (text != confirmString_)
+        {
+            confirmString_ = text;
+            confirm_.setString(UiText::shown(confirmString_));
+        }
+        const float width = confirm_.getLocalBounds().width + 30.f;
+        InventoryView::drawInfoBox(target, confirm_, window.markerPosition() - sf::Vector2f(width / 2.f, 0.f));
     }
 
     std::string notice;

@@ -11,7 +11,8 @@
 class TradeWindow;
 
 // Draws the trade: both bags with their titles, the amount box of a sale or a
-// purchase, the payment marker, and a notice when a trade lacked money or room.
+// purchase, the payment marker, a sale's confirmation, and a notice when a trade
+// lacked money or room.
 class TradeWindowView
 {
 public:
@@ -23,6 +24,7 @@ public:
 
     const std::string& amountText() const { return amountString_; }
     const std::string& noticeText() const { return noticeString_; }
+    const std::string& confirmText() const { return confirmString_; }
 
 private:
     const sf::Font* font_;
@@ -34,6 +36,8 @@ private:
     sf::RectangleShape amountBox_;
     sf::Text notice_;
     std::string noticeString_;
+    sf::Text confirm_;
+    std::string confirmString_;
     sf::Sprite marker_;
     std::string markerKey_;
 };

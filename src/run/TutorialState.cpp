@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "core/FloatingText.h"
 #include "core/FontManager.h"
+#include "core/KeyBindings.h"
 #include "core/Logger.h"
 #include "core/RoomNameRegistry.h"
 #include "core/VisibleArea.h"
@@ -271,7 +272,8 @@ void TutorialState::handleEvent(const sf::Event& event)
 
     if (steps_.playing())
     {
-        if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::M && !paused_)
+        if (event.type == sf::Event::KeyPressed && KeyBindings::current().matches(KeyBindings::MAP, event.key.code) &&
+            !paused_)
         {
             minimapOpen_ = !minimapOpen_;
             minimapDragging = false;
@@ -297,7 +299,7 @@ void TutorialState::handleEvent(const sf::Event& event)
     // The page keys; a paused tutorial turns no page behind the pause menu.
     if (event.type == sf::Event::KeyPressed && !paused_)
     {
-        if (event.key.code == sf::Keyboard::E && steps_.reading())
+        if (KeyBindings::current().matches(KeyBindings::INTERACT, event.key.code) && steps_.reading())
         {
             if (steps_.readOn())
             {

@@ -2,6 +2,7 @@
 
 #include "creatures/CreatureWorld.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     // The player has spoken to a trader of the room: the run opens its trade window.
     virtual void startTrading(Entity& trader) { (void)trader; }
     virtual bool paused() const { return false; }
+    // Gold coins the player gathered (picked up, or earned by selling), for the
+    // run's summary.
+    virtual void goldGathered(std::int64_t coins) { (void)coins; }
 
     // CreatureWorld
     sf::Vector2f playerPosition() const override;

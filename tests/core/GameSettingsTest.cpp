@@ -1,5 +1,6 @@
 #include "core/GameSettings.h"
 
+#include "core/AtomicFile.h"
 #include "core/JsonReader.h"
 #include "support/SettingsFile.h"
 #include "support/TestSupport.h"
@@ -38,7 +39,7 @@ TEST_F(SettingsFile, RoundTripKeepsEveryOtherKey)
     const Json::Value document = reread();
     EXPECT_EQ(document["windowMode"].asString(), "borderless");
     EXPECT_EQ(document["volumeParameters"]["pan"].asInt(), 3);
-    EXPECT_FALSE(fs::exists(path_ + ".tmp")) << "the temporary file must be renamed away";
+    EXPECT_FALSE(fs::exists(AtomicFile::temporaryPathFor(path_))) << "the temporary file must be renamed away";
 }
 
 TEST_F(SettingsFile, MissingMemberReadsAsSilenceAndUnknownLanguageKeepsEnglish)

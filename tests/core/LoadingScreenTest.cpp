@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 #include "support/TextureFixture.h"
 
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <gtest/gtest.h>
@@ -252,3 +254,22 @@ TEST_F(LoadingFlow, FailedLoadOnALoaderThreadReachesTheMainThread)
     EXPECT_THROW(BackgroundFailures::rethrowIfAny(), std::runtime_error);
     EXPECT_NO_THROW(BackgroundFailures::rethrowIfAny()) << "a failure is delivered once";
 }
+
+TEST_F(LoadingFlow, TheBarsOfAScreenOfAnotherShapeStayBlack)
+{
+    // A 5:4 window: the 16:9 game space leaves bars above and below.
+    sf::RenderWindow window(sf::VideoMode(640, 512), "Umbravale bars test", sf::Style::None);
+    sf::View view(sf::FloatRect(0.f, 0.f, 1920.f, 1080.f));
+    view.setViewport(Engine::letterbox(window.getSize()));
+    window.setView(view);
+    window.clear(sf::Color::Black);
+    LoadingState<RecordingState> screen("Loading...", {});
+    screen.draw(window);
+    sf::Texture shot;
+    ASSERT_TRUE(shot.create(640, 512));
+    shot.update(window);
+    const sf::Image image = shot.copyToImage();
+    for (const sf::Vector2u at : {sf::Vector2u(5, 5), sf::Vector2u(320, 40), sf::Vector2u(630, 505)})
+        EXPECT_EQ(image.getPixel(at.x, at.y), sf::Color::Black) << "at " << at.x << ", " << at.y;
+}
+

@@ -62,4 +62,22 @@ TEST(RunSeed, AGivenSeedStartsEveryRunTheSameAndATimeSeedDrawsOnePerRun)
     RunSeed::apply(b, true);
     EXPECT_EQ(RunSeed::startRun(), b);
 }
+
+TEST(RunSeed, AReplayedSeedStartsTheNextRunOnlyAndThenTheDrawsGoOn)
+{
+    LogCapture log;
+    RunSeed::apply(5, false);
+    const unsigned first = RunSeed::startRun();
+    RunSeed::replayNext(first);
+    EXPECT_EQ(RunSeed::startRun(), first);
+    EXPECT_EQ(RunSeed::ofRun(), first);
+    RunSeed::replayNext(123456);
+    EXPECT_EQ(RunSeed::startRun(), 123456u);
+    // Seeded with 123456, the next run's seed is the generator's next draw again.
+    std::srand(123456);
+    const unsigned drawn = static_cast<unsigned>(std::rand());
+    std::srand(123456);
+    EXPECT_EQ(RunSeed::startRun(), drawn) << "the replay outlived its one run";
+}
 } // namespace
+

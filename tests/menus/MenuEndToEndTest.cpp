@@ -134,6 +134,7 @@ TEST(MenuEndToEnd, InFrenchTheMenusARunAndThePauseMenuPlayWithACleanLog)
     auto shot = [&](const char* name) { return (shots / (std::string(name) + ".png")).string(); };
 
     GameProcess game;
+    game.setEnvironment("UMBRAVALE_DEV", "1"); // god mode
     std::ofstream(game.settingsFile(), std::ios::binary)
         << R"({"languageSelected": 1, "volumeParameters": {"music": 0.0, "sfx": 0.0, "volume": 1.0}})";
     ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, kSourceDir.string(), (shots / "game.log").string(), kCleanSeed));

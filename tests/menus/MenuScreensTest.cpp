@@ -1,9 +1,11 @@
 #include "core/Engine.h"
 #include "core/GameSettings.h"
 #include "core/LoadingScreen.h"
+#include "core/UiText.h"
 #include "menus/CreditsState.h"
 #include "menus/GameOverState.h"
 #include "menus/MainMenuState.h"
+#include "menus/MenuExits.h"
 #include "menus/MenuGroups.h"
 #include "menus/SettingState.h"
 #include "menus/VictoryState.h"
@@ -15,7 +17,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -200,6 +205,61 @@ TEST_F(MenuScreen, OnlyTheShownTabsControlsAnswerClicks)
     EXPECT_EQ(screen->settings().language, GameSettings::kFrench);
 }
 
+TEST_F(MenuScreen, TheKeysTabRebindsAClickedActionSwapsATakenKeyAndRestoresTheDefaults)
+{
+    using K = sf::Keyboard;
+    SettingState* screen = enter<SettingState>(settingsGroups());
+    screen->clickAt({500, 240}); // the keys tab
+    ASSERT_EQ(screen->shownTab(), SettingState::TAB_KEYS);
+    const auto line = [](KeyBindings::Action action)
+    {
+        const sf::IntRect r = SettingState::keyLine(action);
+        return sf::Vector2i(r.left + r.width / 2, r.top + r.height / 2);
+    };
+    const auto press = [&](sf::Keyboard::Key code)
+    {
+        sf::Event event{};
+        event.type = sf::Event::KeyPressed;
+        event.key.code = code;
+        screen->handleEvent(event);
+    };
+    const auto saved = []
+    {
+        GameSettings reread;
+        loadSettings(reread);
+        return reread.keys;
+    };
+
+    press(K::G);
+    EXPECT_EQ(screen->settings().keys, KeyBindings::defaults()) << "a key with no action awaited bound something";
+    screen->clickAt(line(KeyBindings::DODGE));
+    EXPECT_EQ(screen->awaitedAction(), KeyBindings::DODGE);
+    press(K::LShift);
+    EXPECT_EQ(screen->awaitedAction(), KeyBindings::ACTION_COUNT);
+    EXPECT_EQ(screen->settings().keys.keys(KeyBindings::DODGE), std::vector<sf::Keyboard::Key>{K::LShift});
+    EXPECT_EQ(KeyBindings::current(), screen->settings().keys) << "the game plays on with the old keys";
+    EXPECT_EQ(saved(), screen->settings().keys) << "the new key was not saved";
+
+    // F is the pick-up's: the two swap, and both show.
+    screen->clickAt(line(KeyBindings::INTERACT));
+    press(K::F);
+    EXPECT_EQ(screen->settings().keys.keys(KeyBindings::INTERACT), std::vector<sf::Keyboard::Key>{K::F});
+    EXPECT_EQ(screen->settings().keys.keys(KeyBindings::PICK_UP), std::vector<sf::Keyboard::Key>{K::E});
+    screen->draw(*engine_->window);
+
+    // Escape gives the wait up and does not leave the screen.
+    screen->clickAt(line(KeyBindings::MAP));
+    press(K::Escape);
+    EXPECT_EQ(screen->settings().keys.keys(KeyBindings::MAP), std::vector<sf::Keyboard::Key>{K::M});
+    EXPECT_FALSE(screen->left());
+
+    const sf::IntRect reset = SettingState::defaultKeysButton();
+    screen->clickAt({reset.left + 5, reset.top + 5});
+    EXPECT_EQ(screen->settings().keys, KeyBindings::defaults());
+    EXPECT_EQ(saved(), KeyBindings::defaults());
+    EXPECT_EQ(KeyBindings::current(), KeyBindings::defaults());
+}
+
 TEST_F(MenuScreen, SettingsGoBackToTheMenuAndAPausedRunIsResumed)
 {
     SettingState* fromMenu = enter<SettingState>(settingsGroups());
@@ -230,10 +290,15 @@ TEST_F(MenuScreen, GameOverFlameBurnsSeventeenFramesAndAHeldAttackDoesNotSkipThe
     GroupList groups;
     groups.push_back(MenuGroups::gameOver());
     GameOverState* screen = enter<GameOverState>(std::move(groups));
-    screen->applyButtons(true, false);
+    const sf::FloatRect menu = screen->summary().buttonBounds(RunSummaryPanel::MAIN_MENU);
+    const sf::Vector2f onMenu(menu.left + menu.width / 2.f, menu.top + menu.height / 2.f);
+    screen->applyButtons(true, false, onMenu);
     EXPECT_FALSE(screen->left()) << "the attack held from the run must not skip the screen";
-    screen->applyButtons(false, true);
-    screen->applyButtons(true, false);
+    screen->applyButtons(false, true, onMenu);
+    screen->applyButtons(true, false, {960.f, 270.f});
+    EXPECT_FALSE(screen->left()) << "a click on the picture is no button";
+    screen->applyButtons(false, false, onMenu);
+    screen->applyButtons(true, false, onMenu);
     EXPECT_TRUE(screen->left());
     EXPECT_TRUE(leftForLoadingScreen());
 }
@@ -259,5 +324,35 @@ TEST_F(MenuScreen, VictoryAndCreditsReturnToTheMenu)
     press.mouseButton.x -= 1;
     credits->handleEvent(press);
     EXPECT_TRUE(credits->left());
+}
+
+TEST_F(MenuScreen, EveryWayBackFromARunBringsTheMenusButtonsInTheShownLanguage)
+{
+    struct Way
+    {
+        const char* name;
+        void (MenuExits::*leave)();
+    };
+    const unsigned before = UiText::language();
+    for (unsigned language : {GameSettings::kFrench, GameSettings::kEnglish})
+        for (const Way& way : {Way{"the tutorial's end", &MenuExits::leaveTutorial},
+                               Way{"the pause menu's exit", &MenuExits::leaveToMainMenu}})
+        {
+            SCOPED_TRACE(std::string(way.name) + ", language " + std::to_string(language));
+            UiText::setLanguage(language);
+            GroupList groups;
+            groups.push_back(MenuGroups::credits());
+            enter<CreditsState>(std::move(groups));
+            (MenuExits::instance().*way.leave)();
+            auto* loading = dynamic_cast<LoadingScreen*>(engine_->currentState);
+            ASSERT_NE(loading, nullptr);
+            std::map<std::string, std::string> files;
+            for (const auto& group : loading->groupsToLoad())
+                files.insert(group->entries().begin(), group->entries().end());
+            for (const char* key : {"play_button", "options_button", "tuto_button", "exit_button_h"})
+                EXPECT_EQ(files[key], MenuGroups::picturePath(key, language)) << key;
+            settle();
+        }
+    UiText::setLanguage(before);
 }
 } // namespace

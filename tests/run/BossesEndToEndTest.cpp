@@ -44,6 +44,7 @@ TEST(BossesEndToEnd, EachBossFightsWithItsBarAndTheLastOnesFallWinsTheRun)
     auto shot = [](const char* name) { return (kShots / (std::string("bosses-") + name + ".png")).string(); };
 
     GameProcess game;
+    game.setEnvironment("UMBRAVALE_DEV", "1"); // the jumps, the felling and god mode
     ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "bosses-e2e.log").string(), 11));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     ASSERT_TRUE(until([&] { return game.countInLog("Loading map textures") >= 1; }, [&] { game.click(400, 400); }, 60s))

@@ -48,6 +48,7 @@ TEST(FightEndToEnd, SwingUntilAnEnemyDiesKillItsSoulPickUpItsLootAndFindItInTheB
     for (int attempt = 0; attempt < 3 && !dropped; ++attempt)
     {
         process = std::make_unique<GameProcess>();
+        process->setEnvironment("UMBRAVALE_DEV", "1"); // god mode
         ASSERT_TRUE(process->start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "fight.log").string(), 4));
         ASSERT_TRUE(process->waitForWindow(30s)) << "no game window appeared";
         rundriving::startRun(*process);

@@ -17,8 +17,12 @@
 #include "core/button.h"
 #include "creatures/Enemy.h"
 #include "creatures/EnemyDatabase.h"
+#include "creatures/ItemEntity.h"
+#include "creatures/SoulChoice.h"
 #include "creatures/Trader.h"
+#include "creatures/Zeyn.h"
 #include "menus/GameOverState.h"
+#include "menus/RunSummaryPanel.h"
 #include "menus/PreparedSets.h"
 #include "menus/SettingState.h"
 #include "menus/VictoryState.h"
@@ -26,8 +30,10 @@
 #include "run/BossLifeBar.h"
 #include "run/InventoryScreen.h"
 #include "run/Player.h"
+#include "run/PlayerInput.h"
 #include "run/RunTextures.h"
 #include "run/TradeWindow.h"
+#include "support/DevShortcuts.h"
 #include "world/Floor.h"
 #include "world/PropRegistry.h"
 #include "world/Props.h"
@@ -49,6 +55,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 #include <thread>
 
 #include <unistd.h>
@@ -73,6 +80,18 @@ sf::Event leftClick(int x, int y)
     event.mouseButton = {sf::Mouse::Left, x, y};
     return event;
 }
+
+// Keys a test holds down, read wherever the game polls the keyboard; installed for
+// its lifetime.
+class HeldKeys : public PlayerInput
+{
+public:
+    HeldKeys() { PlayerInput::install(this); }
+    ~HeldKeys() override { PlayerInput::install(nullptr); }
+    bool keyHeld(sf::Keyboard::Key key) const override { return held.count(key) > 0; }
+    sf::Vector2f pointer() const override { return {960.f, 540.f}; }
+    std::set<sf::Keyboard::Key> held;
+};
 
 // One run made current in the real engine, with the run's textures loaded once for
 // the whole suite and the settings file in a scratch folder (music off).
@@ -308,6 +327,13 @@ TEST_F(Run, ThePauseMenuNamesItselfResumesAndShowsTheSeedInTheChosenLanguage)
 
 TEST_F(Run, TheKarmaAndHealthKeysMoveTheGaugesWithinTheirLimits)
 {
+    run_->thePlayer()->health = 12.f;
+    for (sf::Keyboard::Key key : {sf::Keyboard::Numpad7, sf::Keyboard::Numpad9, sf::Keyboard::Numpad8})
+        run_->handleEvent(keyPress(key));
+    EXPECT_FLOAT_EQ(run_->karma(), 0.f) << "the numpad moved the karma without the developers' shortcuts";
+    EXPECT_FLOAT_EQ(run_->thePlayer()->health, 12.f) << "the numpad healed without the developers' shortcuts";
+
+    const DevShortcuts dev;
     for (int i = 0; i < 20; ++i)
         run_->handleEvent(keyPress(sf::Keyboard::Numpad7));
     EXPECT_FLOAT_EQ(run_->karma(), -160.f);
@@ -425,6 +451,7 @@ TEST_F(Run, ADeadPlayerEndsInTheGameOverScreenOnceItsPicturesAreLoaded)
 
 TEST_F(Run, OptionsFromThePauseMenuComeBackToTheSameRunStillPaused)
 {
+    HeldKeys keys;
     for (int round = 0; round < 2; ++round)
     {
         run_->handleEvent(keyPress(sf::Keyboard::Escape));
@@ -445,6 +472,18 @@ TEST_F(Run, OptionsFromThePauseMenuComeBackToTheSameRunStillPaused)
         EXPECT_EQ(currentRun, run_);
         EXPECT_TRUE(TextureManager::isPresent("options_button_h")) << "the pause menu can still draw";
         EXPECT_EQ(run_->musicStatus(), sf::SoundSource::Stopped) << "the settings stopped the music";
+        // Escape that left the settings is still held: its repeats reach the run, the
+        // first before the run has polled the keys, and leave it paused.
+        keys.held = {sf::Keyboard::Escape};
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            for (int repeat = 0; repeat < 3; ++repeat)
+                run_->handleEvent(keyPress(sf::Keyboard::Escape));
+            run_->handleInput();
+            EXPECT_TRUE(run_->paused()) << "a held Escape's repeat toggled the pause, round " << round;
+        }
+        keys.held.clear();
+        run_->handleInput();
         run_->handleEvent(keyPress(sf::Keyboard::Escape));
         EXPECT_FALSE(run_->paused());
         run_->update(kFrame);
@@ -653,8 +692,19 @@ TEST_F(Run, AtTheMerchantTwoArtefactsBoughtForSoulsOneSoldForGoldAndTheOtherEqui
     for (int step = 0; step < Inventory::kColumns && underCursor() != bought[0]; ++step)
         run_->handleEvent(keyPress(sf::Keyboard::Right));
     ASSERT_EQ(underCursor(), bought[0]);
+    // E, E and a third E at once sell nothing: the sale asks for its own key.
+    for (int press = 0; press < 3; ++press)
+        run_->handleEvent(keyPress(sf::Keyboard::E));
+    EXPECT_EQ(bag.countOf(*bought[0]), 1) << "three quick presses of E sold the artefact";
+    ASSERT_TRUE(run_->trading());
     run_->handleEvent(keyPress(sf::Keyboard::E));
     run_->handleEvent(keyPress(sf::Keyboard::E));
+    ASSERT_TRUE(trade.confirmingSale);
+    run_->draw(*engine_->window);
+    EXPECT_NE(run_->screens()->tradeView().confirmText().find(std::to_string(TradeWindow::goldPrice(*bought[0], 1))),
+              std::string::npos)
+        << "the confirmation does not name the price: " << run_->screens()->tradeView().confirmText();
+    run_->handleEvent(keyPress(sf::Keyboard::Right));
     EXPECT_EQ(bag.countOf(*bought[0]), 0);
     EXPECT_EQ(trader->stock.countOf(*bought[0]), 1) << "the sold artefact is not the merchant's";
     EXPECT_EQ(bag.countOf(*coin), TradeWindow::goldPrice(*bought[0], 1));
@@ -684,5 +734,136 @@ TEST_F(Run, AtTheMerchantTwoArtefactsBoughtForSoulsOneSoldForGoldAndTheOtherEqui
     EXPECT_EQ(bag.countOf(*bought[1]), 0) << "the equipped artefact stayed in the bag";
     const std::string summaryAfter = drawn();
     EXPECT_NE(summaryAfter, summaryBefore) << "the summary did not change:\n" << summaryAfter;
+}
+
+// A deleted artefact's memory may hold the next one made: the tooltip must follow
+// the artefact, not its address.
+TEST_F(Run, ABagTooltipDescribesTheArtefactNowInTheSlotEvenAtADeletedOnesAddress)
+{
+    Inventory& bag = *run_->thePlayer()->inventory;
+    bag.clear();
+    const auto artefact = [](float damage)
+    {
+        auto made = std::make_shared<Artefact>();
+        made->name = "Damage Artefact";
+        made->description = "A test's artefact.";
+        made->iconKey = "black_gem";
+        made->stackLimit = 1;
+        made->damageBonus = damage;
+        return made;
+    };
+    auto first = artefact(0.25f);
+    const Item* address = first.get();
+    bag.addItem(first, 1);
+    run_->handleEvent(keyPress(sf::Keyboard::Tab));
+    ASSERT_TRUE(run_->screens()->bagOpen());
+    const auto tooltip = [&]
+    {
+        for (int i = 0; i < 50; ++i) // the tooltip waits for the cursor to rest 0.75 s
+            run_->update(kFrame);
+        run_->draw(*engine_->window);
+        return run_->screens()->bagView().tooltipText();
+    };
+    EXPECT_NE(tooltip().find("25.00"), std::string::npos) << run_->screens()->bagView().tooltipText();
+
+    bag.takeSlot(0);
+    first.reset();
+    // The allocator hands a freed block of the same size out again, often at once.
+    std::vector<std::shared_ptr<Artefact>> made;
+    std::shared_ptr<Artefact> second;
+    for (int i = 0; i < 16 && !second; ++i)
+    {
+        made.push_back(artefact(0.5f));
+        if (made.back().get() == address)
+            second = made.back();
+    }
+    if (!second)
+        GTEST_SKIP() << "no new artefact took the deleted one's address";
+    bag.addItem(second, 1);
+    const std::string text = tooltip();
+    EXPECT_NE(text.find("50.00"), std::string::npos) << "the deleted artefact's bonus is shown:\n" << text;
+    EXPECT_EQ(text.find("25.00"), std::string::npos) << text;
+}
+
+// A scripted run: three enemies felled, two souls reaped and one spared, 25 gold
+// picked up, then death. The game-over screen's summary counts exactly that, in
+// both languages, and "Same seed" starts a run on the same seed.
+TEST_F(Run, TheGameOverSummaryCountsTheScriptedRunAndSameSeedReplaysIt)
+{
+    const unsigned seed = run_->seed();
+    Player* player = run_->thePlayer();
+    player->health = 1e6f; // the first room's own enemies are sent away, but to be sure
+    Room* room = run_->room();
+    for (Entity* entity : room->entities.members())
+        if (dynamic_cast<Enemy*>(entity))
+            room->removeEntity(entity);
+    run_->update(kFrame);
+    const sf::Vector2f at = player->getPosition();
+    for (const sf::Vector2f offset : {sf::Vector2f(50.f, 0.f), sf::Vector2f(-50.f, 0.f), sf::Vector2f(0.f, -50.f)})
+    {
+        auto zeyn = std::make_unique<Zeyn>(*run_, at + offset);
+        zeyn->health = 0.f;
+        room->addEntity(std::move(zeyn));
+    }
+    for (bool reap : {true, false, true})
+    {
+        // The souls stand once the deaths have played; the nearest is the one settled.
+        ASSERT_TRUE(runFrames([&] { return SoulChoice::pending(*run_) != nullptr; }, 10.f));
+        SoulChoice::setPointerSource([reap] { return SoulChoice::Pointer{false, 0.f, reap ? 1900.f : 20.f}; });
+        SoulChoice::resolve(*run_, true);
+        EXPECT_EQ(SoulChoice::resolve(*run_, false), reap ? SoulChoice::Outcome::Killed : SoulChoice::Outcome::Saved);
+        run_->update(kFrame);
+    }
+    SoulChoice::setPointerSource(nullptr);
+
+    auto coins = std::make_unique<ItemEntity>(ItemRegistry::find("Gold Coin"), 25, run_);
+    coins->setPosition(player->getPosition());
+    room->addEntity(std::move(coins));
+    run_->update(kFrame);
+    run_->handleEvent(keyPress(sf::Keyboard::F));
+    // The reaped souls may have dropped coins beside the player: F took them too.
+    const int gold = player->inventory->countOf(*ItemRegistry::find("Gold Coin"));
+    ASSERT_GE(gold, 25);
+    const float karma = run_->karma();
+
+    player->health = 0.f;
+    player->state = Player::DEAD;
+    ASSERT_TRUE(runFrames([&] { return engine_->currentState != run_; }));
+    auto* gameOver = dynamic_cast<GameOverState*>(engine_->currentState);
+    ASSERT_NE(gameOver, nullptr);
+    engine_->collectRetired();
+    run_ = nullptr;
+    const RunRecord& record = gameOver->summary().record();
+    EXPECT_EQ(record.enemiesFelled, 3);
+    EXPECT_EQ(record.soulsReaped, 2);
+    EXPECT_EQ(record.soulsSpared, 1);
+    EXPECT_EQ(record.gold, gold);
+    EXPECT_EQ(record.floor, 1);
+    EXPECT_EQ(record.room, 1);
+    EXPECT_FLOAT_EQ(record.karma, karma);
+    EXPECT_EQ(record.seed, seed);
+    EXPECT_GT(record.seconds, 0.f);
+
+    const std::vector<std::string> english = RunSummaryPanel::lines(record, GameSettings::kEnglish);
+    const std::vector<std::string> french = RunSummaryPanel::lines(record, GameSettings::kFrench);
+    ASSERT_EQ(english.size(), 8u);
+    EXPECT_EQ(english[1], "Reached: floor 1, room 1");
+    EXPECT_EQ(english[2], "Enemies felled: 3");
+    EXPECT_EQ(english[3], "Souls reaped: 2");
+    EXPECT_EQ(english[4], "Souls spared: 1");
+    EXPECT_EQ(english[5], "Gold gathered: " + std::to_string(gold));
+    EXPECT_EQ(english[7], "Seed: " + std::to_string(seed));
+    EXPECT_EQ(french[3], "Âmes moissonnées : 2");
+    EXPECT_EQ(french[4], "Âmes épargnées : 1");
+    EXPECT_EQ(french[7], "Graine : " + std::to_string(seed));
+
+    // "Same seed": a new run, on this run's seed.
+    const sf::FloatRect same = gameOver->summary().buttonBounds(RunSummaryPanel::SAME_SEED);
+    const sf::Vector2f onSame(same.left + same.width / 2.f, same.top + same.height / 2.f);
+    gameOver->applyButtons(false, false, onSame);
+    gameOver->applyButtons(true, false, onSame);
+    ASSERT_TRUE(gameOver->left());
+    ASSERT_TRUE(runFrames([&] { return dynamic_cast<InGameState*>(engine_->currentState) != nullptr; }, 60.f));
+    EXPECT_EQ(static_cast<InGameState*>(engine_->currentState)->seed(), seed);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/RoomNameRegistry.h"
 #include "creatures/Enemy.h"
 #include "creatures/EnemyFactory.h"
+#include "support/DevShortcuts.h"
 #include "support/PlayerRun.h"
 #include "world/Graph.h"
 #include "world/OrientedNode.h"
@@ -61,6 +62,7 @@ protected:
 
 TEST_F(PlayerDoors, ControlBThenEAtTheBossExitGoesDownAFloorFiftyPixelsInside)
 {
+    const DevShortcuts dev;
     for (unsigned seed = 1; seed <= 4; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -91,6 +93,29 @@ TEST_F(PlayerDoors, ControlBThenEAtTheBossExitGoesDownAFloorFiftyPixelsInside)
         EXPECT_EQ(player->getPosition(), entry->position - sf::Vector2f(0.f, 50.f));
         EXPECT_EQ(run->roomChanges, 2);
     }
+}
+
+TEST_F(PlayerDoors, ThePlayersControlKeysNeitherJumpNorFellWithoutTheDevelopersShortcuts)
+{
+    newFloor(2);
+    const std::string first = run->room()->name;
+    auto* guard = admit(*run->room(), new Enemy());
+    guard->health = 40.f;
+    const sf::Vector2f start = player->getPosition();
+    for (sf::Keyboard::Key key : {sf::Keyboard::K, sf::Keyboard::B, sf::Keyboard::N, sf::Keyboard::T})
+        player->handleEvent(keyPress(key, true));
+    EXPECT_FLOAT_EQ(guard->health, 40.f) << "Control + K felled the room";
+    EXPECT_EQ(run->room()->name, first);
+    EXPECT_EQ(run->liveFloor->floorIndex, 0);
+    EXPECT_EQ(run->roomChanges, 0);
+    EXPECT_EQ(player->getPosition(), start);
+
+    const DevShortcuts dev;
+    player->handleEvent(keyPress(sf::Keyboard::K, true));
+    EXPECT_FLOAT_EQ(guard->health, 0.f) << "Control + K with the developers' shortcuts";
+    player->handleEvent(keyPress(sf::Keyboard::N, true));
+    EXPECT_EQ(run->liveFloor->floorIndex, 1);
+    EXPECT_EQ(run->room()->name, "sf_boss");
 }
 
 TEST_F(PlayerDoors, ADoorOpensOnlyOnceTheRoomIsClearedAndItsReachIsTheDoorsNotTheMouse)

@@ -3,9 +3,11 @@
 #include "core/GameSettings.h"
 #include "core/Inventory.h"
 #include "core/Item.h"
+#include "core/KeyBindings.h"
 #include "core/RoomNameRegistry.h"
 #include "creatures/Enemy.h"
 #include "creatures/ItemEntity.h"
+#include "support/DevShortcuts.h"
 #include "support/PlayerRun.h"
 #include "world/Pentagram.h"
 
@@ -204,6 +206,13 @@ TEST_F(PlayerInteraction, PentagramHealsThirtyFiveForFifteenKarmaOnceAtATime)
 
 TEST_F(PlayerInteraction, GodModeTogglesWhileNumpadAddIsHeld)
 {
+    input.held = {sf::Keyboard::Add};
+    player->handleEvent(keyPress(sf::Keyboard::Add));
+    EXPECT_FALSE(player->godMode) << "god mode without the developers' shortcuts";
+    EXPECT_FLOAT_EQ(player->health, 100.f);
+
+    const DevShortcuts dev;
+    input.held.clear();
     player->handleEvent(keyPress(sf::Keyboard::A));
     EXPECT_FALSE(player->godMode);
     input.held = {sf::Keyboard::Add};
@@ -216,6 +225,29 @@ TEST_F(PlayerInteraction, GodModeTogglesWhileNumpadAddIsHeld)
     EXPECT_FALSE(player->godMode);
     EXPECT_FLOAT_EQ(player->health, 100.f);
     EXPECT_FLOAT_EQ(player->stats.damage, 10.f);
+}
+
+TEST_F(PlayerInteraction, ThePlayersOwnKeysMoveAndDodgeAndTheOldOnesNoLonger)
+{
+    KeyBindings bindings = KeyBindings::defaults();
+    bindings.bind(KeyBindings::DODGE, sf::Keyboard::LShift);
+    bindings.bind(KeyBindings::UP, sf::Keyboard::I);
+    KeyBindings::setCurrent(bindings);
+    struct Restore
+    {
+        ~Restore() { KeyBindings::setCurrent(KeyBindings::defaults()); }
+    } restore;
+
+    input.held = {sf::Keyboard::Z, sf::Keyboard::W};
+    EXPECT_FALSE(PlayerInput::current().heldDirections().up) << "Z and W still move up";
+    input.held = {sf::Keyboard::I};
+    EXPECT_TRUE(PlayerInput::current().heldDirections().up);
+    input.held.clear();
+
+    player->handleEvent(keyPress(sf::Keyboard::Space));
+    EXPECT_NE(player->state, Player::DODGING) << "Space still dodges";
+    player->handleEvent(keyPress(sf::Keyboard::LShift));
+    EXPECT_EQ(player->state, Player::DODGING);
 }
 
 TEST_F(PlayerInteraction, TheExitPromptShowsOnlyNearAUsableDoorOfAClearedRoom)
@@ -247,6 +279,7 @@ TEST_F(PlayerInteraction, TheExitPromptShowsOnlyNearAUsableDoorOfAClearedRoom)
 
 TEST_F(PlayerInteraction, ShortcutsWithoutAFloorDoNothing)
 {
+    const DevShortcuts dev;
     const sf::Vector2f start = player->getPosition();
     player->handleEvent(keyPress(sf::Keyboard::B, true));
     player->handleEvent(keyPress(sf::Keyboard::E));

@@ -113,6 +113,7 @@ TEST(RunEndToEnd, PlayWalkSwingMinimapPauseSettingsBossAndBackToTheMenu)
     auto shot = [](const char* name) { return (kShots / (std::string("run-") + name + ".png")).string(); };
 
     GameProcess game;
+    game.setEnvironment("UMBRAVALE_DEV", "1"); // god mode, the jump to the boss
     ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "run-e2e.log").string(), 3));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     startRun(game);
@@ -236,6 +237,7 @@ TEST(RunEndToEnd, MashingKeysAndClicksNeitherCrashesNorFreezesTheGame)
     // The pause menu may lead to the settings screen: its sliders write the game's own settings file.
     fs::create_directories(kShots);
     GameProcess game;
+    game.setEnvironment("UMBRAVALE_DEV", "1"); // the mash presses the developers' keys too
     ASSERT_TRUE(game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "run-mash.log").string(), 5));
     ASSERT_TRUE(game.waitForWindow(30s)) << "no game window appeared";
     startRun(game);

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -167,6 +169,41 @@ TEST_F(Trading, EscapeEndsTradingFromAnyStepAndGoldCannotBeChosen)
     EXPECT_TRUE(window.handleEvent(key(sf::Keyboard::Escape)));
     EXPECT_FALSE(window.active());
     EXPECT_EQ(bag.countOf(*leaf), 4);
+}
+
+TEST_F(Trading, ASaleWaitsForItsOwnKeyAfterTheAmount)
+{
+    struct Case
+    {
+        std::vector<sf::Keyboard::Key> keys;
+        int leavesSold;
+    };
+    using K = sf::Keyboard;
+    const std::vector<Case> cases = {
+        {{K::E, K::E, K::E}, 0},     // three quick presses of E
+        {{K::E, K::Enter, K::Enter}, 0},
+        {{K::E, K::E, K::Left}, 0},  // Left keeps the goods
+        {{K::E, K::E, K::Down, K::Up}, 0},
+        {{K::E, K::E, K::Right}, 1}, // Right sells
+        {{K::E, K::Right, K::E, K::Right}, 2},
+        {{K::E, K::E, K::E, K::E, K::E, K::Right}, 1},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE("case " + std::to_string(i));
+        std::srand(9);
+        Trader trader;
+        Inventory bag;
+        bag.addItem(leaf, 4);
+        InventoryScreen screen(bag);
+        TradeWindow window;
+        window.begin(screen, trader, world);
+        for (K::Key code : cases[i].keys)
+            window.handleEvent(key(code));
+        EXPECT_EQ(bag.countOf(*leaf), 4 - cases[i].leavesSold);
+        EXPECT_EQ(bag.countOf(*coin), cases[i].leavesSold * leaf->value);
+        EXPECT_TRUE(window.active()) << "the trade ended";
+    }
 }
 
 // Over random sequences of pick-ups, drops, deletes, equips, purchases and sales,

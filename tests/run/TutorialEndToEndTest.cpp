@@ -92,6 +92,7 @@ TEST(TutorialEndToEnd, FromTheMenuThroughTheNinePagesAndBackThenInFrench)
 
     ::setenv("UMBRAVALE_TUTORIAL_ASSIST", "1", 1);
     GameProcess game;
+    game.setEnvironment("UMBRAVALE_DEV", "1"); // god mode
     writeLanguage(game.settingsFile(), 0);
     const bool started =
         game.start(UMBRAVALE_GAME_BINARY, UMBRAVALE_SOURCE_DIR, (kShots / "tutorial-e2e.log").string(), 2);

@@ -18,6 +18,7 @@
 #include "run/PlayerInput.h"
 #include "run/RunExits.h"
 #include "world/Floor.h"
+#include "support/DevShortcuts.h"
 #include "world/Room.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,7 @@ TEST_F(Tutorial, AFallenPlayerRisesWithFullHealthAtTheRoomsEntrance)
 
 TEST_F(Tutorial, TheDebugJumpsDoNotSkipTheTutorialsRooms)
 {
+    const DevShortcuts dev;
     frames(1);
     readOn();
     tutorial_->handleEvent(keyPress(sf::Keyboard::B, true));

@@ -90,6 +90,8 @@ int main(int argc, char** argv)
     const std::string workingDirectory = scratch;
     const std::string beatFile = scratch + "/heartbeat";
     ::setenv("UMBRAVALE_HEARTBEAT", beatFile.c_str(), 1);
+    // The mash presses the developers' keys too: let them answer.
+    ::setenv("UMBRAVALE_DEV", "1", 1);
 
     const std::vector<std::string> keys = {"z",    "q",    "s",         "d",    "w",      "a",       "space",
                                            "e",    "f",    "Tab",       "m",    "Escape", "Return",  "Up",

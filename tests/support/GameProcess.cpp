@@ -60,6 +60,11 @@ std::string GameProcess::output(const std::string& command)
     return result;
 }
 
+void GameProcess::setEnvironment(const std::string& name, const std::string& value)
+{
+    environment_.emplace_back(name, value);
+}
+
 bool GameProcess::start(const std::string& binary, const std::string& workingDirectory, const std::string& logFile,
                         unsigned seed, const std::vector<std::string>& extra)
 {
@@ -84,6 +89,8 @@ bool GameProcess::start(const std::string& binary, const std::string& workingDir
         ::setenv("ALSOFT_DRIVERS", "null", 1);
         ::unsetenv("UMBRAVALE_SEED");
         ::unsetenv("UMBRAVALE_SETTINGS");
+        for (const auto& [name, value] : environment_)
+            ::setenv(name.c_str(), value.c_str(), 1);
         ::execv(binary.c_str(), argv.data());
         ::_exit(127);
     }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Drives the real game binary on the test's X display: starts it, finds its
@@ -25,6 +26,8 @@ public:
                unsigned seed, const std::vector<std::string>& extra = {});
     // In a scratch folder of this process's own; never the content tree's file.
     const std::string& settingsFile() const { return settingsFile_; }
+    // A variable set in the game's environment at the next start().
+    void setEnvironment(const std::string& name, const std::string& value);
     // What the game has written to its log file so far.
     std::string log() const;
     // How often `text` occurs in the log so far.
@@ -57,6 +60,7 @@ private:
     std::string logFile_;
     std::string scratch_;
     std::string settingsFile_;
+    std::vector<std::pair<std::string, std::string>> environment_;
 };
 
 // Spread of the pixel values: a blank (single-colour) picture scores 0.

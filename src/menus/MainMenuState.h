@@ -62,7 +62,6 @@ private:
     void options();
     void credits();
     void openEditor();
-    static void fillRunRegistries();
 
     std::vector<std::unique_ptr<button>> buttons_;
     PreparedSets::Set runSet_;

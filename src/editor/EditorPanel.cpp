@@ -481,15 +481,6 @@ EditorPanel::Request EditorPanel::drawSettings(EditorModel& model, sf::Vector2f 
     const std::string title = "Room Settings: " + room.name + (model.unsaved() ? " *" : "") + "###Room Settings";
     ImGui::Begin(title.c_str());
     ImGui::Text("%s%s", room.name.c_str(), model.unsaved() ? " (unsaved changes)" : "");
-    if (ImGui::Button("Play this room"))
-        request = Request::Play;
-    ImGui::SameLine();
-    ImGui::Text("Undo: Ctrl+Z  Redo: Ctrl+Y  Save: Ctrl+S");
-    ImGui::Text("Pointer: %.0f, %.0f   Grid %s (G)", pointer.x, pointer.y, model.snapToGrid ? "on" : "off");
-    const std::string placing = model.placingLabel();
-    ImGui::TextColored(kPlacingColour, "%s",
-                       placing.empty() ? "Not placing: drag an element to move it, Shift+click an edge for a vertex"
-                                       : placing.c_str());
     messageLine(model);
 
     const int type = room.type >= 0 && room.type < 6 ? room.type : 0;
@@ -530,6 +521,17 @@ EditorPanel::Request EditorPanel::drawSettings(EditorModel& model, sf::Vector2f 
     ImGui::SameLine();
     if (iconButton("left_arrow", "back"))
         model.backToStart();
+    // Below the sections, whose places stay put: playing, the keys, the pointer and
+    // what a click does now.
+    if (ImGui::Button("Play this room"))
+        request = Request::Play;
+    ImGui::SameLine();
+    ImGui::Text("Undo: Ctrl+Z  Redo: Ctrl+Y  Save: Ctrl+S");
+    ImGui::Text("Pointer: %.0f, %.0f   Grid %s (G)", pointer.x, pointer.y, model.snapToGrid ? "on" : "off");
+    const std::string placing = model.placingLabel();
+    ImGui::TextColored(kPlacingColour, "%s",
+                       placing.empty() ? "Not placing: drag an element to move it, Shift+click an edge for a vertex"
+                                       : placing.c_str());
     ImGui::End();
     drawConfirmation();
     return request;

@@ -171,7 +171,10 @@ void EditorState::handleEvent(const sf::Event& event)
         else if (control && event.key.code == K::Y)
             model_->redo();
         else if (!control && event.key.code == K::G)
+        {
             model_->snapToGrid = !model_->snapToGrid;
+            Logger::Info(model_->snapToGrid ? "Room editor: Snapping on" : "Room editor: Snapping off");
+        }
         return;
     }
     if (event.type == sf::Event::MouseMoved)

@@ -135,6 +135,10 @@ TEST_F(EditorEndToEnd, AnAuthorCreatesPlacesSavesReopensAndLeaves)
     typeText(game, "ff_boss");
     game.click(at::kCreateX, at::kCreateY);
     std::this_thread::sleep_for(800ms);
+    // The clicks below stand where they mean to: no snapping to the grid (G).
+    game.click(1000, 600);
+    game.press("g");
+    ASSERT_TRUE(waitForLog(game, "Snapping off", 1, 5s)) << game.log();
 
     // Room Type: Boss.
     game.click(200, 80);

@@ -125,21 +125,8 @@ void Playtest::prepare()
     registerEnemyKinds();
     RoomCatalog::ensureFilled();
     ItemRegistry::registerItems();
-    if (PropRegistry::size() == 0)
-        PropRegistry::registerProps();
-    if (WaterRegistry::registeredNames().empty())
-        WaterRegistry::registerPuddles();
-    if (WallRegistry::registeredNames().empty())
-        WallRegistry::registerWalls();
-    if (!TextureManager::isPresent(Player::kBoundsKey) || !TextureManager::isPresent("Player_dead_right_bad"))
-    {
-        Player::textureGroup()->load();
-        TextureManager::loadTexture(Player::kBoundsKey, Player::kBoundsFile);
-    }
-    if (!TextureManager::isPresent(RunTextures::kKeyCapEKey))
-        RunTextures::promptGroup()->load();
-    if (FontManager::count() == 0)
-        FontManager::loadAll();
+    Run::fillPrototypeRegistries();
+    Player::loadContentIfMissing();
 }
 
 std::vector<std::string> Playtest::fightingRooms(int floorIndex)

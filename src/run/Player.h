@@ -162,6 +162,9 @@ public:
     // The run's player textures: the three animation sets, the Nepturath shadow the
     // run carries with them and the heal rune.
     static std::unique_ptr<TextureManager::Group> textureGroup();
+    // A player built outside a loaded run (a test, the playtest bot): its sheets, its
+    // bounds, the prompts' key caps and the fonts, each loaded once if missing.
+    static void loadContentIfMissing();
 
     // The picture whose size gives the player's body (probes, hit box, attack reach):
     // it is shown at half scale, so the body is half of this picture.

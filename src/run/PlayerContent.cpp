@@ -2,6 +2,9 @@
 // texture keys and files of the animation sets, the texture group and the sounds.
 #include "run/Player.h"
 
+#include "core/FontManager.h"
+#include "core/TextureManager.h"
+
 #include "run/RunTextures.h"
 
 #include <cctype>
@@ -76,4 +79,17 @@ std::unique_ptr<TextureManager::Group> Player::textureGroup()
 std::vector<std::string> Player::soundFiles()
 {
     return {kScytheSound, kDodgeSound, kHitSound, kDeathSound, kSuccessSound};
+}
+
+void Player::loadContentIfMissing()
+{
+    if (!TextureManager::isPresent(kBoundsKey) || !TextureManager::isPresent("Player_dead_right_bad"))
+    {
+        textureGroup()->load();
+        TextureManager::loadTexture(kBoundsKey, kBoundsFile);
+    }
+    if (!TextureManager::isPresent(RunTextures::kKeyCapEKey))
+        RunTextures::promptGroup()->load();
+    if (FontManager::count() == 0)
+        FontManager::loadAll();
 }

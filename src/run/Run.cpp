@@ -25,6 +25,16 @@ namespace
 constexpr const char* kFinalBossRoom = "tf_boss";
 }
 
+void Run::fillPrototypeRegistries()
+{
+    if (PropRegistry::size() == 0)
+        PropRegistry::registerProps();
+    if (WaterRegistry::registeredNames().empty())
+        WaterRegistry::registerPuddles();
+    if (WallRegistry::registeredNames().empty())
+        WallRegistry::registerWalls();
+}
+
 Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_(RunSeed::startRun()), recordFloor_(floorIndex)
 {
     camera_.zoom = 1.f;
@@ -37,12 +47,7 @@ Run::Run(int floorIndex, const std::string& trialRoom, float trialKarma) : seed_
     registerEnemyKinds();
     // No soul of an earlier run may be settled in this one.
     SoulChoice::reset();
-    if (PropRegistry::size() == 0)
-        PropRegistry::registerProps();
-    if (WaterRegistry::registeredNames().empty())
-        WaterRegistry::registerPuddles();
-    if (WallRegistry::registeredNames().empty())
-        WallRegistry::registerWalls();
+    fillPrototypeRegistries();
     PropRegistry::createAnimations();
     WaterRegistry::createAnimations();
 

@@ -26,6 +26,8 @@ public:
     // at the first room's Bottom door. With a `trialRoom`, the floor is that one room
     // (an author's trial) and the karma starts at `trialKarma`.
     explicit Run(int floorIndex, const std::string& trialRoom = {}, float trialKarma = 0.f);
+    // The props', puddles' and walls' prototypes, registered once for every run.
+    static void fillPrototypeRegistries();
     ~Run() override;
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;

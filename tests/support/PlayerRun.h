@@ -134,15 +134,7 @@ protected:
     void SetUp() override
     {
         std::srand(11);
-        if (!TextureManager::isPresent(Player::kBoundsKey) || !TextureManager::isPresent("Player_dead_right_bad"))
-        {
-            Player::textureGroup()->load();
-            TextureManager::loadTexture(Player::kBoundsKey, Player::kBoundsFile);
-        }
-        if (!TextureManager::isPresent(RunTextures::kKeyCapEKey))
-            RunTextures::promptGroup()->load();
-        if (FontManager::count() == 0)
-            FontManager::loadAll();
+        Player::loadContentIfMissing();
         player = std::make_unique<Player>();
         run = std::make_unique<PlayerRun>(*player);
         run->room()->boundaries = Polygon({{0.f, 0.f}, {kRoomSize, 0.f}, {kRoomSize, kRoomSize}, {0.f, kRoomSize}});
